@@ -1,0 +1,51 @@
+# Helpers shared by every folder's CMakeLists.txt.
+
+# cozumo_library(NAME [DEPS libs...]): a static library of every .cpp beside the
+# calling CMakeLists.txt, with that folder's parent on the include path so code
+# includes "engine/model.h", "platform/core/profile.h", ...
+function(cozumo_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# cozumo_tests(LABEL [DEPS libs...]): one test program of every .cpp in the calling
+# folder's tests/, each GoogleTest case a CTest test labelled LABEL; files named
+# tests/slow_*.cpp (soak and fuzz smoke runs) go into a second program that also
+# carries the label "slow".
+function(cozumo_tests label)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB all CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+  file(GLOB slow CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/slow_*.cpp)
+  set(fast ${all})
+  if(slow)
+    list(REMOVE_ITEM fast ${slow})
+  endif()
+  string(REPLACE "/" "_" target "${label}_tests")
+  if(fast)
+    cozumo_test_program(${target} "${label}" "${fast}" "${ARG_DEPS}" OFF)
+  endif()
+  if(slow)
+    cozumo_test_program(${target}_slow "${label};slow" "${slow}" "${ARG_DEPS}" ON)
+  endif()
+endfunction()
+
+function(cozumo_test_program target labels sources deps slow_program)
+  add_executable(${target} ${sources})
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+  target_link_libraries(${target} PRIVATE ${deps} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${target} PRIVATE COZUMO_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
+                                               COZUMO_GAME_DIR="${GAME_DIR}")
+  if(slow_program)
+    # One CTest test for the whole program, so it can carry both labels.
+    add_test(NAME ${target} COMMAND ${target} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set_tests_properties(${target} PROPERTIES LABELS "${labels}")
+  else()
+    gtest_discover_tests(${target}
+      WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+      PROPERTIES LABELS "${labels}"
+      DISCOVERY_TIMEOUT 120)
+  endif()
+endfunction()
