@@ -33,7 +33,8 @@ public:
     int GetInt(std::string_view section, std::string_view key, int defaultValue) const;
 
     // True when the file now holds the value; false when it could not be
-    // written (the file and this object then keep their old contents).
+    // written (the file and this object then keep their old contents) or
+    // when a name or the value holds a line break (or a name an '=' or ']').
     bool WriteString(std::string_view section, std::string_view key, std::string_view value);
     bool WriteInt(std::string_view section, std::string_view key, int value);
 
@@ -43,8 +44,7 @@ private:
 
     std::filesystem::path m_path;
     std::vector<std::string> m_lines;   // without their line ends
-    std::string m_lineEnd = "\n";       // the file's own line end, used for new lines
-    bool m_endsWithNewline = true;
+    std::string m_lineEnd = "\n";       // the file's own line end
 };
 
 }  // namespace platform

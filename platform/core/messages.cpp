@@ -1,0 +1,71 @@
+#include "platform/core/messages.h"
+
+#include "platform/core/debug_trace.h"
+
+namespace platform {
+namespace {
+
+// Without a screen nobody can answer: the box is traced and changes nothing.
+class TracedMessages final : public Messages {
+protected:
+    MessageAnswer Present(const MessageRequest& request) override
+    {
+        DebugTrace(request.caption + ": " + request.text);
+        return PassiveAnswer(request.style);
+    }
+};
+
+Messages*& InstalledMessages()
+{
+    static Messages* installed = nullptr;
+    return installed;
+}
+
+}  // namespace
+
+MessageAnswer PassiveAnswer(MessageStyle style)
+{
+    switch (style & kButtonsMask) {
+    case kButtonsOk:
+        return kAnswerOk;
+    case kButtonsYesNo:
+        return kAnswerNo;
+    case kButtonsAbortRetryIgnore:
+        return kAnswerIgnore;
+    default:
+        return kAnswerCancel;
+    }
+}
+
+bool& MessageBoxOpenFlag()
+{
+    static bool open = false;
+    return open;
+}
+
+MessageAnswer Messages::Show(std::string_view text, MessageStyle style, int stringId)
+{
+    MessageRequest request{stringId, std::string(text), std::string(kMessageCaption), style};
+    MessageBoxOpenScope open;
+    return Present(request);
+}
+
+MessageAnswer RecordingMessages::Present(const MessageRequest& request)
+{
+    m_log.push_back({request, MessageBoxOpenFlag()});
+    if (m_answers.empty()) return PassiveAnswer(request.style);
+    MessageAnswer answer = m_answers.front();
+    m_answers.pop_front();
+    return answer;
+}
+
+Messages& ProgramMessages()
+{
+    static TracedMessages traced;
+    Messages* installed = InstalledMessages();
+    return installed ? *installed : traced;
+}
+
+void SetProgramMessages(Messages* messages) { InstalledMessages() = messages; }
+
+}  // namespace platform

@@ -1,0 +1,179 @@
+#include "platform/core/profile.h"
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/core/files.h"
+
+namespace platform {
+namespace {
+
+constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+std::string_view Trim(std::string_view text)
+{
+    const char* blanks = " \t\r\n\v\f";
+    std::size_t first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos) return {};
+    std::size_t last = text.find_last_not_of(blanks);
+    return text.substr(first, last - first + 1);
+}
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
+
+bool SameName(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (Lower(a[i]) != Lower(b[i])) return false;
+    return true;
+}
+
+// The name of a section heading line, or nothing for any other line.
+std::optional<std::string_view> SectionName(std::string_view line)
+{
+    line = Trim(line);
+    if (line.empty() || line.front() != '[') return std::nullopt;
+    line.remove_prefix(1);
+    return Trim(line.substr(0, line.find(']')));
+}
+
+// The key of a "key=value" line; nothing for blank lines, comments and
+// lines without '='.
+std::optional<std::string_view> KeyName(std::string_view line)
+{
+    std::string_view trimmed = Trim(line);
+    if (trimmed.empty() || trimmed.front() == ';') return std::nullopt;
+    std::size_t equals = trimmed.find('=');
+    if (equals == std::string_view::npos) return std::nullopt;
+    return Trim(trimmed.substr(0, equals));
+}
+
+std::string_view ValueOf(std::string_view line)
+{
+    std::string_view value = Trim(line.substr(line.find('=') + 1));
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+        value = value.substr(1, value.size() - 2);
+    return value;
+}
+
+bool HoldsLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+
+}  // namespace
+
+struct Profile::Located {
+    std::size_t sectionLine = kNone;
+    std::size_t keyLine = kNone;
+    std::size_t lastLineOfSection = kNone;   // its last line that is not blank
+};
+
+Profile::Profile(std::filesystem::path path) : m_path(std::move(path)) { Reload(); }
+
+void Profile::Reload()
+{
+    m_lines.clear();
+    m_lineEnd = "\n";
+    std::optional<std::string> text = Files::ReadFile(m_path);
+    if (!text || text->empty()) return;
+    std::size_t firstBreak = text->find('\n');
+    if (firstBreak != std::string::npos && firstBreak > 0 && (*text)[firstBreak - 1] == '\r') m_lineEnd = "\r\n";
+    std::size_t start = 0;
+    while (start < text->size()) {
+        std::size_t end = text->find('\n', start);
+        if (end == std::string::npos) end = text->size();
+        std::string line = text->substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        m_lines.push_back(std::move(line));
+        start = end + 1;
+    }
+}
+
+Profile::Located Profile::Find(std::string_view section, std::string_view key) const
+{
+    Located found;
+    section = Trim(section);
+    key = Trim(key);
+    for (std::size_t i = 0; i < m_lines.size(); ++i) {
+        if (std::optional<std::string_view> name = SectionName(m_lines[i])) {
+            if (found.sectionLine != kNone) break;   // the first matching section ends here
+            if (SameName(*name, section)) found.sectionLine = found.lastLineOfSection = i;
+            continue;
+        }
+        if (found.sectionLine == kNone) continue;
+        if (!Trim(m_lines[i]).empty()) found.lastLineOfSection = i;
+        std::optional<std::string_view> name = KeyName(m_lines[i]);
+        if (found.keyLine == kNone && name && SameName(*name, key)) found.keyLine = i;
+    }
+    return found;
+}
+
+std::string Profile::GetString(std::string_view section, std::string_view key, std::string_view defaultValue) const
+{
+    Located found = Find(section, key);
+    if (found.keyLine == kNone) return std::string(defaultValue);
+    return std::string(ValueOf(m_lines[found.keyLine]));
+}
+
+int Profile::GetInt(std::string_view section, std::string_view key, int defaultValue) const
+{
+    Located found = Find(section, key);
+    if (found.keyLine == kNone) return defaultValue;
+    std::string_view text = ValueOf(m_lines[found.keyLine]);
+    if (text.empty()) return defaultValue;
+    std::size_t i = 0;
+    bool negative = false;
+    if (text[i] == '-' || text[i] == '+') negative = text[i++] == '-';
+    unsigned base = 10;
+    if (i + 1 < text.size() && text[i] == '0' && Lower(text[i + 1]) == 'x') {
+        base = 16;
+        i += 2;
+    }
+    std::uint32_t value = 0;   // wraps like a 32-bit integer on overflow
+    for (; i < text.size(); ++i) {
+        char c = Lower(text[i]);
+        unsigned digit = c >= '0' && c <= '9' ? static_cast<unsigned>(c - '0')
+                       : c >= 'a' && c <= 'f' ? static_cast<unsigned>(c - 'a' + 10)
+                                              : base;
+        if (digit >= base) break;
+        value = value * base + digit;
+    }
+    if (negative) value = 0u - value;
+    return static_cast<int>(value);
+}
+
+bool Profile::WriteString(std::string_view section, std::string_view key, std::string_view value)
+{
+    section = Trim(section);
+    key = Trim(key);
+    if (section.empty() || key.empty() || HoldsLineBreak(section) || HoldsLineBreak(key) || HoldsLineBreak(value) ||
+        section.find(']') != std::string_view::npos || key.find('=') != std::string_view::npos)
+        return false;
+
+    std::vector<std::string> lines = m_lines;
+    Located found = Find(section, key);
+    if (found.keyLine != kNone) {
+        std::string& line = lines[found.keyLine];
+        std::string keyAsWritten(*KeyName(line));
+        line = keyAsWritten + "=" + std::string(value);
+    } else if (found.sectionLine != kNone) {
+        auto at = lines.begin() + static_cast<std::ptrdiff_t>(found.lastLineOfSection + 1);
+        lines.insert(at, std::string(key) + "=" + std::string(value));
+    } else {
+        if (!lines.empty() && !Trim(lines.back()).empty()) lines.emplace_back();
+        lines.push_back("[" + std::string(section) + "]");
+        lines.push_back(std::string(key) + "=" + std::string(value));
+    }
+
+    std::string text;
+    for (const std::string& line : lines) text += line + m_lineEnd;
+    if (!Files::WriteFileAtomic(m_path, text)) return false;
+    m_lines = std::move(lines);
+    return true;
+}
+
+bool Profile::WriteInt(std::string_view section, std::string_view key, int value)
+{
+    return WriteString(section, key, std::to_string(value));
+}
+
+}  // namespace platform
