@@ -1,0 +1,399 @@
+#include "engine/rasterizer.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "engine/texture.h"
+#include "engine/wrapping_int.h"
+
+namespace {
+
+constexpr std::int32_t kOne = 65536;   // 1.0 in 16.16
+constexpr std::int32_t kHalf = 32768;  // places samples at pixel and texel centres
+constexpr std::uint16_t kBlendMask = 0x7BDE;
+
+// 16.16 value of an integer coordinate, at its centre.
+std::int32_t Fixed(std::int32_t value) { return WrapAdd(WrapMul(value, kOne), kHalf); }
+
+// ((to - from) * 65536) / steps, the per-step change of a 16.16 edge value.
+std::int32_t Slope(std::int32_t from, std::int32_t to, std::int32_t steps) {
+    return WrapDiv(WrapMul(WrapSub(to, from), kOne), steps);
+}
+
+int Outcode(int x, int y, int left, int right, int top, int bottom) {
+    int code = 0;
+    if (x < left) {
+        code |= 1;
+    } else if (x >= right) {
+        code |= 2;
+    }
+    if (y < top) {
+        code |= 4;
+    } else if (y >= bottom) {
+        code |= 8;
+    }
+    return code;
+}
+
+// An edge walked row by row: 16.16 x and, for the edge that carries them,
+// texture coordinates.
+struct Edge {
+    std::int32_t x = 0, dx = 0;
+    std::int32_t u = 0, du = 0;
+    std::int32_t v = 0, dv = 0;
+
+    void Advance(std::int32_t rows) {
+        x = WrapAdd(x, WrapMul(rows, dx));
+        u = WrapAdd(u, WrapMul(rows, du));
+        v = WrapAdd(v, WrapMul(rows, dv));
+    }
+    void Step() {
+        x = WrapAdd(x, dx);
+        u = WrapAdd(u, du);
+        v = WrapAdd(v, dv);
+    }
+};
+
+std::uint16_t Blend(std::uint16_t texel, std::uint16_t pixel) {
+    return static_cast<std::uint16_t>(((texel & kBlendMask) >> 1) + ((pixel & kBlendMask) >> 1));
+}
+
+// Reads the texels of one span. u and v are linear along a row, so testing the
+// span's two ends tells whether every read stays inside the texture's block; a
+// span that leaves it takes a slower path that clamps each read into the block.
+template <class Texel>
+class TexelSampler {
+public:
+    TexelSampler(const void* texels, int pitch, int height)
+        : m_texels(static_cast<const Texel*>(texels)),
+          m_pitch(pitch),
+          m_first(-static_cast<std::int64_t>(CTexture::kGuardRows) * pitch),
+          m_last((static_cast<std::int64_t>(height) + CTexture::kGuardRows) * pitch - 1) {}
+
+    template <class Write>
+    void Run(std::int32_t u, std::int32_t v, std::int32_t du, std::int32_t dv, int count, Write write) const {
+        if (SpanInside(u, v, du, dv, count)) {
+            for (int i = 0; i < count; ++i) {
+                write(i, m_texels[(v >> 16) * m_pitch + (u >> 16)]);
+                u = WrapAdd(u, du);
+                v = WrapAdd(v, dv);
+            }
+        } else {
+            for (int i = 0; i < count; ++i) {
+                const std::int64_t index = static_cast<std::int64_t>(v >> 16) * m_pitch + (u >> 16);
+                write(i, m_texels[std::clamp(index, m_first, m_last)]);
+                u = WrapAdd(u, du);
+                v = WrapAdd(v, dv);
+            }
+        }
+    }
+
+private:
+    bool SpanInside(std::int32_t u, std::int32_t v, std::int32_t du, std::int32_t dv, int count) const {
+        const std::int64_t uEnd = u + static_cast<std::int64_t>(count - 1) * du;
+        const std::int64_t vEnd = v + static_cast<std::int64_t>(count - 1) * dv;
+        if (uEnd != static_cast<std::int32_t>(uEnd) || vEnd != static_cast<std::int32_t>(vEnd)) {
+            return false;  // the coordinates wrap inside the span
+        }
+        const std::int64_t u0 = u >> 16, u1 = uEnd >> 16;
+        const std::int64_t v0 = v >> 16, v1 = vEnd >> 16;
+        // The read index grows with both u and v, so the corners of their box bound it.
+        return std::min(v0, v1) * m_pitch + std::min(u0, u1) >= m_first &&
+               std::max(v0, v1) * m_pitch + std::max(u0, u1) <= m_last;
+    }
+
+    const Texel* m_texels;
+    std::int64_t m_pitch;
+    std::int64_t m_first;
+    std::int64_t m_last;
+};
+
+}  // namespace
+
+void CRasterizer::SetClip(int top, int bottom, int left, int right) {
+    m_nClipTop = top;
+    m_nClipBottom = bottom;
+    m_nClipLeft = left;
+    m_nClipRight = right;
+}
+
+void CRasterizer::SetTarget(void* pixels, int pitch, int originX, int originY) {
+    m_pTarget = pixels;
+    m_nTargetPitch = pitch;
+    m_nOriginX = originX;
+    m_nOriginY = originY;
+}
+
+void CRasterizer::SetTexture(const void* texels, int pitch, int height) {
+    m_pTexture = texels;
+    m_nTexturePitch = pitch;
+    m_nTextureHeight = height;
+}
+
+template <class Pixel>
+Pixel* CRasterizer::TargetRow(int y) const {
+    const std::ptrdiff_t row = static_cast<std::ptrdiff_t>(y) - m_nOriginY;
+    return static_cast<Pixel*>(m_pTarget) + row * m_nTargetPitch - m_nOriginX;
+}
+
+// The shared scan conversion: corners ordered top, middle, bottom; a long edge
+// from top to bottom and two short edges; texture coordinates walked down the
+// left edge and across each row by gradients constant over the triangle. Every
+// row and span is cut to the clip rectangle; for a triangle inside it the cuts
+// change nothing.
+template <bool kTextured, class SpanFill>
+void CRasterizer::ScanTriangle(const int* xy, const int* uv, SpanFill&& fill) const {
+    const int left = m_nClipLeft, right = m_nClipRight, top = m_nClipTop, bottom = m_nClipBottom;
+    const int c0 = Outcode(xy[0], xy[1], left, right, top, bottom);
+    const int c1 = Outcode(xy[2], xy[3], left, right, top, bottom);
+    const int c2 = Outcode(xy[4], xy[5], left, right, top, bottom);
+    if ((c0 & c1 & c2) != 0) {
+        return;
+    }
+
+    const int y0 = xy[1], y1 = xy[3], y2 = xy[5];
+    int t, m, b;
+    if (y0 <= y1 && y0 <= y2) {
+        t = 0;
+    } else {
+        t = y1 > y2 ? 2 : 1;
+    }
+    const int p = t == 0 ? 1 : 0;
+    const int q = t == 2 ? 1 : 2;  // p < q: the two other corners
+    if (xy[2 * p + 1] > xy[2 * q + 1]) {
+        b = p;
+        m = q;
+    } else {
+        b = q;  // a tie goes to the later corner
+        m = p;
+    }
+    const std::int32_t xt = xy[2 * t], yt = xy[2 * t + 1];
+    const std::int32_t xm = xy[2 * m], ym = xy[2 * m + 1];
+    const std::int32_t xb = xy[2 * b], yb = xy[2 * b + 1];
+    if (yt == yb) {
+        return;
+    }
+    std::int32_t ut = 0, vt = 0, um = 0, vm = 0, ub = 0, vb = 0;
+    if constexpr (kTextured) {
+        ut = uv[2 * t], vt = uv[2 * t + 1];
+        um = uv[2 * m], vm = uv[2 * m + 1];
+        ub = uv[2 * b], vb = uv[2 * b + 1];
+    }
+
+    const std::int32_t rowsTB = WrapSub(yb, yt);
+    const std::int32_t rowsTM = WrapSub(ym, yt);
+    Edge longEdge;
+    longEdge.x = Fixed(xt);
+    longEdge.dx = Slope(xt, xb, rowsTB);
+    if constexpr (kTextured) {
+        longEdge.u = Fixed(ut);
+        longEdge.du = Slope(ut, ub, rowsTB);
+        longEdge.v = Fixed(vt);
+        longEdge.dv = Slope(vt, vb, rowsTB);
+    }
+
+    const std::int32_t width =
+        WrapAdd(WrapSub(WrapMul(WrapSub(xm, xt), kOne), WrapMul(longEdge.dx, rowsTM)), kHalf) >> 16;
+    if (width == 0) {
+        return;
+    }
+    std::int32_t dudx = 0, dvdx = 0;
+    if constexpr (kTextured) {
+        std::int32_t divisor = width;
+        if (divisor > 0 && divisor < 4) {
+            divisor = 4;
+        } else if (divisor < 0 && divisor > -4) {
+            divisor = -4;
+        }
+        dudx = WrapDiv(WrapSub(WrapMul(WrapSub(um, ut), kOne), WrapMul(longEdge.du, rowsTM)), divisor);
+        dvdx = WrapDiv(WrapSub(WrapMul(WrapSub(vm, vt), kOne), WrapMul(longEdge.dv, rowsTM)), divisor);
+    }
+    const bool longIsLeft = width > 0;
+
+    // Rows first <= y < last of one half, with the short edge starting at row
+    // `start`; the long edge is placed directly at each half's first drawn row.
+    auto runHalf = [&](std::int32_t start, std::int32_t end, Edge shortEdge) {
+        const std::int64_t first = std::max<std::int64_t>(start, top);
+        const std::int64_t last = std::min<std::int64_t>(end, bottom);
+        if (first >= last) {
+            return;
+        }
+        Edge lng = longEdge;
+        lng.Advance(static_cast<std::int32_t>(first - yt));
+        shortEdge.Advance(static_cast<std::int32_t>(first - start));
+        Edge& leftEdge = longIsLeft ? lng : shortEdge;
+        Edge& rightEdge = longIsLeft ? shortEdge : lng;
+        for (std::int64_t y = first; y < last; ++y) {
+            std::int32_t xl = leftEdge.x >> 16;
+            std::int32_t xr = rightEdge.x >> 16;
+            std::int32_t u = leftEdge.u, v = leftEdge.v;
+            if (xl < left) {
+                const std::int32_t skipped = WrapSub(left, xl);
+                u = WrapAdd(u, WrapMul(skipped, dudx));
+                v = WrapAdd(v, WrapMul(skipped, dvdx));
+                xl = left;
+            }
+            xr = std::min(xr, right);
+            if (xl < xr) {
+                fill(Span{static_cast<int>(y), xl, static_cast<int>(static_cast<std::int64_t>(xr) - xl), u, v,
+                          dudx, dvdx});
+            }
+            lng.Step();
+            shortEdge.Step();
+        }
+    };
+
+    if (ym > yt) {
+        Edge upper;
+        upper.x = Fixed(xt);
+        upper.dx = Slope(xt, xm, rowsTM);
+        if (kTextured && !longIsLeft) {
+            upper.u = Fixed(ut);
+            upper.du = Slope(ut, um, rowsTM);
+            upper.v = Fixed(vt);
+            upper.dv = Slope(vt, vm, rowsTM);
+        }
+        runHalf(yt, ym, upper);
+    }
+    if (yb > ym) {
+        const std::int32_t rowsMB = WrapSub(yb, ym);
+        Edge lower;
+        lower.x = Fixed(xm);
+        lower.dx = Slope(xm, xb, rowsMB);
+        if (kTextured && !longIsLeft) {
+            lower.u = Fixed(um);
+            lower.du = Slope(um, ub, rowsMB);
+            lower.v = Fixed(vm);
+            lower.dv = Slope(vm, vb, rowsMB);
+        }
+        runHalf(ym, yb, lower);
+    }
+}
+
+template <class Texel, class Pixel, class Rule>
+void CRasterizer::TexturedTriangle(const int* xy, const int* uv, Rule rule) {
+    if (m_pTarget == nullptr || m_pTexture == nullptr || m_nTexturePitch <= 0 || m_nTextureHeight <= 0) {
+        return;
+    }
+    const TexelSampler<Texel> sampler(m_pTexture, m_nTexturePitch, m_nTextureHeight);
+    ScanTriangle<true>(xy, uv, [&](const Span& span) {
+        Pixel* out = TargetRow<Pixel>(span.y) + span.x;
+        sampler.Run(span.u, span.v, span.du, span.dv, span.count,
+                    [&](int i, Texel texel) { rule(out[i], texel); });
+    });
+}
+
+void CRasterizer::TexturedTriangle8(const int* xy, const int* uv) {
+    TexturedTriangle<std::uint8_t, std::uint8_t>(xy, uv, [](std::uint8_t& pixel, std::uint8_t texel) {
+        pixel = texel;
+    });
+}
+
+void CRasterizer::KeyedTriangle8(const int* xy, const int* uv) {
+    TexturedTriangle<std::uint8_t, std::uint8_t>(xy, uv, [](std::uint8_t& pixel, std::uint8_t texel) {
+        if (texel != 0) {
+            pixel = texel;
+        }
+    });
+}
+
+void CRasterizer::TexturedTriangle16(const int* xy, const int* uv) {
+    TexturedTriangle<std::uint16_t, std::uint16_t>(xy, uv, [](std::uint16_t& pixel, std::uint16_t texel) {
+        pixel = texel;
+    });
+}
+
+void CRasterizer::KeyedTriangle16(const int* xy, const int* uv) {
+    const std::uint16_t key = m_nKeyTexel;
+    TexturedTriangle<std::uint16_t, std::uint16_t>(xy, uv, [key](std::uint16_t& pixel, std::uint16_t texel) {
+        if (texel != key) {
+            pixel = texel;
+        }
+    });
+}
+
+void CRasterizer::BlendTriangle16(const int* xy, const int* uv) {
+    TexturedTriangle<std::uint16_t, std::uint16_t>(xy, uv, [](std::uint16_t& pixel, std::uint16_t texel) {
+        pixel = Blend(texel, pixel);
+    });
+}
+
+void CRasterizer::KeyedBlendTriangle16(const int* xy, const int* uv) {
+    TexturedTriangle<std::uint16_t, std::uint16_t>(xy, uv, [](std::uint16_t& pixel, std::uint16_t texel) {
+        if (texel != 0) {
+            pixel = Blend(texel, pixel);
+        }
+    });
+}
+
+void CRasterizer::FlatTriangle16(const int* xy, std::uint16_t colour) {
+    if (m_pTarget == nullptr) {
+        return;
+    }
+    ScanTriangle<false>(xy, nullptr, [&](const Span& span) {
+        std::fill_n(TargetRow<std::uint16_t>(span.y) + span.x, span.count, colour);
+    });
+}
+
+void CRasterizer::CheckerTriangle16(const int* xy, std::uint16_t colour) {
+    if (m_pTarget == nullptr) {
+        return;
+    }
+    ScanTriangle<false>(xy, nullptr, [&](const Span& span) {
+        std::uint16_t* out = TargetRow<std::uint16_t>(span.y) + span.x;
+        // The first pixel whose x + y is even, then every second one.
+        const int start = static_cast<int>((static_cast<std::uint32_t>(span.x) + static_cast<std::uint32_t>(span.y)) & 1U);
+        for (int i = start; i < span.count; i += 2) {
+            out[i] = colour;
+        }
+    });
+}
+
+template <class Triangle>
+void CRasterizer::ForEachTriangle(int count, const int* xy, const int* uv, Triangle triangle) {
+    triangle(xy, uv);
+    if (count == 4) {
+        triangle(xy + 2, uv == nullptr ? nullptr : uv + 2);
+    }
+}
+
+void CRasterizer::DrawTextured(int count, const int* xy, const int* uv) {
+    if (m_nMode == kMode8) {
+        ForEachTriangle(count, xy, uv, [this](const int* p, const int* t) { TexturedTriangle8(p, t); });
+    } else {
+        ForEachTriangle(count, xy, uv, [this](const int* p, const int* t) { TexturedTriangle16(p, t); });
+    }
+}
+
+void CRasterizer::DrawKeyed(int count, const int* xy, const int* uv) {
+    if (m_nMode == kMode8) {
+        ForEachTriangle(count, xy, uv, [this](const int* p, const int* t) { KeyedTriangle8(p, t); });
+    } else {
+        ForEachTriangle(count, xy, uv, [this](const int* p, const int* t) { KeyedTriangle16(p, t); });
+    }
+}
+
+void CRasterizer::DrawBlend(int count, const int* xy, const int* uv) {
+    if (m_nMode == kMode16) {
+        ForEachTriangle(count, xy, uv, [this](const int* p, const int* t) { BlendTriangle16(p, t); });
+    }
+}
+
+void CRasterizer::DrawKeyedBlend(int count, const int* xy, const int* uv) {
+    if (m_nMode == kMode16) {
+        ForEachTriangle(count, xy, uv, [this](const int* p, const int* t) { KeyedBlendTriangle16(p, t); });
+    }
+}
+
+void CRasterizer::DrawFlat(int count, const int* xy, std::uint16_t colour) {
+    if (m_nMode == kMode16) {
+        ForEachTriangle(count, xy, nullptr, [this, colour](const int* p, const int*) { FlatTriangle16(p, colour); });
+    }
+}
+
+void CRasterizer::DrawChecker(int count, const int* xy, std::uint16_t colour) {
+    if (m_nMode == kMode16) {
+        ForEachTriangle(count, xy, nullptr,
+                        [this, colour](const int* p, const int*) { CheckerTriangle16(p, colour); });
+    }
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+
+// Fills screen-space triangles into a caller's picture: affine texture mapping in
+// 16.16 fixed point, a clip rectangle and one pixel rule per filler. Corners are
+// x, y pairs and texture coordinates u, v pairs (texel column, texel row); every
+// polygon operation takes a count (4 draws corners 0, 1, 2 and then 1, 2, 3; any
+// other count draws 0, 1, 2) and arrays holding at least that many corners.
+//
+// Safe for any corner values: rows and spans never leave the clip rectangle, and
+// texel reads never leave the texture's block (guard rows included).
+class CRasterizer {
+public:
+    static constexpr int kMode8 = 0;
+    static constexpr int kMode16 = 1;
+
+    CRasterizer() = default;
+
+    void SetMode(int mode) { m_nMode = mode; }
+    int Mode() const { return m_nMode; }
+    // Columns left <= x < right and rows top <= y < bottom are drawn, in screen
+    // coordinates. The caller keeps the rectangle inside the target picture.
+    void SetClip(int top, int bottom, int left, int right);
+    // pixels: the target picture (8- or 16-bit per the mode), pitch pixels per
+    // row, whose first pixel shows screen point (originX, originY).
+    void SetTarget(void* pixels, int pitch, int originX = 0, int originY = 0);
+    // texels: row 0 of a texture of `height` rows of `pitch` texels, with the
+    // texture's 16 guard rows readable above and below.
+    void SetTexture(const void* texels, int pitch, int height);
+    // The texel that keyed 16-bit fills leave out: 0 for the desktop program's
+    // pictures (the default), 0xFFFF for the game's.
+    void SetKeyTexel(std::uint16_t key) { m_nKeyTexel = key; }
+
+    void DrawTextured(int count, const int* xy, const int* uv);
+    void DrawKeyed(int count, const int* xy, const int* uv);
+    void DrawBlend(int count, const int* xy, const int* uv);
+    void DrawKeyedBlend(int count, const int* xy, const int* uv);
+    void DrawFlat(int count, const int* xy, std::uint16_t colour);
+    void DrawChecker(int count, const int* xy, std::uint16_t colour);
+
+    // One triangle of the first three corners of xy (and uv).
+    void TexturedTriangle8(const int* xy, const int* uv);
+    void KeyedTriangle8(const int* xy, const int* uv);
+    void TexturedTriangle16(const int* xy, const int* uv);
+    void KeyedTriangle16(const int* xy, const int* uv);
+    void BlendTriangle16(const int* xy, const int* uv);
+    void KeyedBlendTriangle16(const int* xy, const int* uv);
+    void FlatTriangle16(const int* xy, std::uint16_t colour);
+    void CheckerTriangle16(const int* xy, std::uint16_t colour);
+
+private:
+    // One row's run of pixels, already clipped: screen row y, columns
+    // x .. x + count - 1, texture coordinates (16.16) at the first pixel and
+    // their steps per pixel.
+    struct Span {
+        int y;
+        int x;
+        int count;
+        std::int32_t u;
+        std::int32_t v;
+        std::int32_t du;
+        std::int32_t dv;
+    };
+
+    template <bool kTextured, class SpanFill>
+    void ScanTriangle(const int* xy, const int* uv, SpanFill&& fill) const;
+    template <class Texel, class Pixel, class Rule>
+    void TexturedTriangle(const int* xy, const int* uv, Rule rule);
+    template <class Triangle>
+    void ForEachTriangle(int count, const int* xy, const int* uv, Triangle triangle);
+
+    template <class Pixel>
+    Pixel* TargetRow(int y) const;
+
+    int m_nMode = -1;
+    void* m_pTarget = nullptr;
+    int m_nTargetPitch = 0;
+    int m_nOriginX = 0;
+    int m_nOriginY = 0;
+    const void* m_pTexture = nullptr;
+    int m_nTexturePitch = 0;
+    int m_nTextureHeight = 0;
+    std::uint16_t m_nKeyTexel = 0;
+    int m_nClipLeft = 0;
+    int m_nClipRight = 640;
+    int m_nClipTop = 0;
+    int m_nClipBottom = 480;
+};
