@@ -1,0 +1,81 @@
+#include "pet/store_info.h"
+
+#include <utility>
+#include <vector>
+
+#include "pet/message_box.h"
+#include "pet/object_catalogue.h"
+#include "pet/string_table.h"
+#include "platform/core/archive.h"
+#include "platform/core/debug_trace.h"
+#include "platform/core/files.h"
+#include "platform/core/game_path.h"
+
+namespace {
+
+constexpr const char* kStoreInfoPath = ".\\rooms\\StoreInfo.dat";
+constexpr const char* kRoomsFolder = ".\\rooms\\";
+
+// Set when the file on disk could not be read: it must not be overwritten
+// before it is kept aside.
+bool g_bStoreInfoUnread = false;
+
+std::filesystem::path StoreInfoFile() { return platform::GamePath::Resolve(kStoreInfoPath); }
+
+}  // namespace
+
+bool LoadStoreInfo() {
+  const std::filesystem::path file = StoreInfoFile();
+  if (!platform::Files::Exists(file)) return false;
+  platform::ArchiveReader in;
+  if (!in.LoadFile(file)) {
+    g_bStoreInfoUnread = true;
+    MessageBoxStr(FormatWithPath(StringTableText(kStrFileOpenError), kStoreInfoPath), platform::kButtonsOk);
+    return false;
+  }
+  const std::int32_t count = in.ReadI32();
+  std::vector<std::pair<int, int>> records;
+  if (count >= 0 && static_cast<std::size_t>(count) <= in.Remaining() / 8) {
+    for (std::int32_t k = 0; k < count; ++k) {
+      const int type = in.ReadI32();
+      const int stock = in.ReadI32();
+      records.emplace_back(type, stock);
+    }
+  }
+  if (in.Failed() || count < 0 || records.size() != static_cast<std::size_t>(count)) {
+    g_bStoreInfoUnread = true;
+    MessageBoxStr(FormatWithPath(kFileDamagedText, kStoreInfoPath), platform::kButtonsOk | platform::kIconExclamation);
+    return false;
+  }
+  for (const auto& [type, stock] : records) {
+    if (ObjectTypeEntry* entry = FindObjectType(type)) entry->m_nStock = stock;
+  }
+  return true;
+}
+
+bool SaveStoreInfo() {
+  const std::filesystem::path file = StoreInfoFile();
+  if (!platform::Files::IsFolder(platform::GamePath::Resolve(kRoomsFolder))) {
+    platform::DebugTrace(FormatWithPath("ERROR: %s  File not badpath\n", kStoreInfoPath));
+    return false;
+  }
+  if (g_bStoreInfoUnread && platform::Files::Exists(file)) {
+    std::filesystem::path aside = file;
+    aside += ".bad";
+    if (!platform::Files::Rename(file, aside)) return false;
+  }
+  g_bStoreInfoUnread = false;
+
+  platform::ArchiveWriter out;
+  std::int32_t count = 0;
+  for (const ObjectTypeEntry& entry : g_ObjectTypes) count += entry.m_nStock > 0 ? 1 : 0;
+  out.WriteI32(count);
+  for (const ObjectTypeEntry& entry : g_ObjectTypes) {
+    if (entry.m_nStock <= 0) continue;
+    out.WriteI32(entry.m_nType);
+    out.WriteI32(entry.m_nStock);
+  }
+  if (out.SaveTo(file)) return true;
+  MessageBoxStr(FormatWithPath(kFileWriteErrorText, kStoreInfoPath), platform::kButtonsOk | platform::kIconExclamation);
+  return false;
+}
