@@ -64,7 +64,7 @@ bool HoldsLineBreak(std::string_view text) { return text.find_first_of("\r\n") !
 struct Profile::Located {
     std::size_t sectionLine = kNone;
     std::size_t keyLine = kNone;
-    std::size_t lastLineOfSection = kNone;   // its last line that is not blank
+    std::size_t lastLineOfSection = kNone;   // its heading or last entry; comments after it go with the next section
 };
 
 Profile::Profile(std::filesystem::path path) : m_path(std::move(path)) { Reload(); }
@@ -100,7 +100,8 @@ Profile::Located Profile::Find(std::string_view section, std::string_view key) c
             continue;
         }
         if (found.sectionLine == kNone) continue;
-        if (!Trim(m_lines[i]).empty()) found.lastLineOfSection = i;
+        std::string_view trimmed = Trim(m_lines[i]);
+        if (!trimmed.empty() && trimmed.front() != ';') found.lastLineOfSection = i;
         std::optional<std::string_view> name = KeyName(m_lines[i]);
         if (found.keyLine == kNone && name && SameName(*name, key)) found.keyLine = i;
     }

@@ -1,0 +1,45 @@
+#include "platform/core/game_path.h"
+
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+class GamePathTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_saved = GamePath::ProgramFolder();
+        GamePath::SetProgramFolder("/games/Cozumo");
+    }
+    void TearDown() override { GamePath::SetProgramFolder(m_saved); }
+    std::filesystem::path m_saved;
+};
+
+TEST_F(GamePathTest, MapsSystemPathsToTheLayout)
+{
+    struct Case {
+        const char* system;
+        const char* mapped;
+    };
+    const Case cases[] = {
+        {".\\dat\\x.qd", "/games/Cozumo/dat/x.qd"},
+        {".\\sl\\pip.exe", "/games/Cozumo/sl/pip"},
+        {".\\sl\\PIP.EXE", "/games/Cozumo/sl/PIP"},
+        {"rooms\\a\\hamster.dat", "/games/Cozumo/rooms/a/hamster.dat"},
+        {".\\rooms\\a\\", "/games/Cozumo/rooms/a"},
+        {".\\3d\\action\\Walk.TRA", "/games/Cozumo/3d/action/Walk.TRA"},
+        {"sound/se/se01.wav", "/games/Cozumo/sound/se/se01.wav"},
+        {"/home/me/hamster.pip", "/home/me/hamster.pip"},
+        {".exe", "/games/Cozumo/.exe"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(GamePath::Resolve(c.system), std::filesystem::path(c.mapped)) << c.system;
+}
+
+TEST(GamePathDefault, IsTheFolderOfTheRunningProgram)
+{
+    EXPECT_TRUE(std::filesystem::exists(GamePath::ProgramFolder() / "platform_core_tests"));
+}
+
+}  // namespace
+}  // namespace platform
