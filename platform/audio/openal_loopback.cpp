@@ -1,0 +1,52 @@
+#include "platform/audio/openal_loopback.h"
+
+#include <AL/alext.h>
+
+#include <utility>
+
+#include "platform/audio/openal_context.h"
+
+namespace platform {
+
+namespace {
+
+using LoopbackOpen = ALCdevice*(ALC_APIENTRY*)(const ALCchar*);
+using RenderSamples = void(ALC_APIENTRY*)(ALCdevice*, ALCvoid*, ALCsizei);
+
+}  // namespace
+
+std::unique_ptr<OpenAlLoopback> OpenAlLoopback::Open(int sampleRate) {
+    if (alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback") != ALC_TRUE) {
+        return nullptr;
+    }
+    auto open = reinterpret_cast<LoopbackOpen>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+    void* render = alcGetProcAddress(nullptr, "alcRenderSamplesSOFT");
+    if (open == nullptr || render == nullptr) {
+        return nullptr;
+    }
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT,
+                                 ALC_FREQUENCY, sampleRate, 0};
+    std::shared_ptr<OpenAlContext> context = OpenAlContext::Create(open(nullptr), attributes);
+    if (!context) {
+        return nullptr;
+    }
+    return std::unique_ptr<OpenAlLoopback>(new OpenAlLoopback(std::move(context), render));
+}
+
+OpenAlLoopback::OpenAlLoopback(std::shared_ptr<OpenAlContext> context, void* render)
+    : m_context(std::move(context)), m_render(render) {}
+
+OpenAlLoopback::~OpenAlLoopback() = default;
+
+std::unique_ptr<SoundDevice> OpenAlLoopback::Device() const {
+    return MakeOpenAlSoundDevice(m_context);
+}
+
+std::vector<std::int16_t> OpenAlLoopback::Render(int frames) {
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(frames) * 2);
+    m_context->MakeCurrent();
+    reinterpret_cast<RenderSamples>(m_render)(m_context->Device(), samples.data(), frames);
+    return samples;
+}
+
+}  // namespace platform

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/core/sound_device.h"
+
+namespace platform {
+
+class OpenAlContext;
+
+// OpenAL Soft's loopback output: nothing reaches a speaker, and the mix is
+// rendered into memory on request, so a program (or a test) can hear exactly
+// what its sound device plays.
+class OpenAlLoopback {
+public:
+    // Null when the library lacks the loopback extension or refuses the format.
+    static std::unique_ptr<OpenAlLoopback> Open(int sampleRate);
+    ~OpenAlLoopback();
+
+    // A sound device whose buffers play into this loopback.
+    std::unique_ptr<SoundDevice> Device() const;
+    // Mixes the next `frames` frames: interleaved 16-bit stereo.
+    std::vector<std::int16_t> Render(int frames);
+
+private:
+    OpenAlLoopback(std::shared_ptr<OpenAlContext> context, void* render);
+
+    std::shared_ptr<OpenAlContext> m_context;
+    void* m_render;
+};
+
+}  // namespace platform
