@@ -20,6 +20,15 @@ enum MotionChannel {
     MOTION_CHANNEL_COUNT
 };
 
+// Channel value of the rest pose: translation 0, scale 1, direction (0, 0, 1), roll 0.
+inline constexpr float ChannelRestValue(int channel)
+{
+    return channel == CHANNEL_SCALE_X || channel == CHANNEL_SCALE_Y || channel == CHANNEL_SCALE_Z ||
+                   channel == CHANNEL_DIRECTION_Z
+               ? 1.0f
+               : 0.0f;
+}
+
 inline constexpr std::uint32_t TRA_MAGIC = 0x1234567B;
 
 struct TrackKey {
@@ -96,7 +105,7 @@ public:
 private:
     friend int refresh(CMotion& motion, CModel* model);
 
-    float EvalChannel(const CAnimCurve& curve, float t) const;
+    float EvalChannel(int bone, int channel, float t) const;
     void EvalChannels(int bone, float t, float values[MOTION_CHANNEL_COUNT]) const;
     CTransform PoseFromChannels(int bone, const float values[MOTION_CHANNEL_COUNT]) const;
 
