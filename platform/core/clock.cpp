@@ -4,6 +4,8 @@
 #include <ctime>
 #include <thread>
 
+#include "platform/core/installed_backend.h"
+
 namespace platform {
 namespace {
 
@@ -11,12 +13,6 @@ LocalTime FromTm(const std::tm& tm)
 {
     return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour,
             tm.tm_min,        tm.tm_sec,     tm.tm_wday, tm.tm_yday};
-}
-
-Clock*& InstalledClock()
-{
-    static Clock* installed = nullptr;
-    return installed;
 }
 
 }  // namespace
@@ -74,10 +70,9 @@ void TestClock::Advance(std::uint32_t milliseconds)
 Clock& ProgramClock()
 {
     static SystemClock system;
-    Clock* installed = InstalledClock();
-    return installed ? *installed : system;
+    return InstalledBackend<Clock>::Get(system);
 }
 
-void SetProgramClock(Clock* clock) { InstalledClock() = clock; }
+void SetProgramClock(Clock* clock) { InstalledBackend<Clock>::Set(clock); }
 
 }  // namespace platform

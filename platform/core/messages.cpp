@@ -1,6 +1,7 @@
 #include "platform/core/messages.h"
 
 #include "platform/core/debug_trace.h"
+#include "platform/core/installed_backend.h"
 
 namespace platform {
 namespace {
@@ -14,12 +15,6 @@ protected:
         return PassiveAnswer(request.style);
     }
 };
-
-Messages*& InstalledMessages()
-{
-    static Messages* installed = nullptr;
-    return installed;
-}
 
 }  // namespace
 
@@ -62,10 +57,9 @@ MessageAnswer RecordingMessages::Present(const MessageRequest& request)
 Messages& ProgramMessages()
 {
     static TracedMessages traced;
-    Messages* installed = InstalledMessages();
-    return installed ? *installed : traced;
+    return InstalledBackend<Messages>::Get(traced);
 }
 
-void SetProgramMessages(Messages* messages) { InstalledMessages() = messages; }
+void SetProgramMessages(Messages* messages) { InstalledBackend<Messages>::Set(messages); }
 
 }  // namespace platform

@@ -1,0 +1,100 @@
+#include "platform/core/processes.h"
+
+#include <csignal>
+#include <thread>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include "platform/core/installed_backend.h"
+
+extern char** environ;
+
+namespace platform {
+namespace {
+
+// Owns the attributes and file actions of one spawn.
+class SpawnSetup {
+public:
+    SpawnSetup()
+    {
+        m_ready = ::posix_spawnattr_init(&m_attributes) == 0;
+        m_ready = ::posix_spawn_file_actions_init(&m_actions) == 0 && m_ready;
+    }
+    ~SpawnSetup()
+    {
+        ::posix_spawn_file_actions_destroy(&m_actions);
+        ::posix_spawnattr_destroy(&m_attributes);
+    }
+    SpawnSetup(const SpawnSetup&) = delete;
+    SpawnSetup& operator=(const SpawnSetup&) = delete;
+
+    // Its own session, default signal handling, no blocked signals, the
+    // working folder, and no input from us.
+    bool Prepare(const std::filesystem::path& workingFolder)
+    {
+        sigset_t none, all;
+        sigemptyset(&none);
+        sigfillset(&all);
+        return m_ready && ::posix_spawnattr_setsigmask(&m_attributes, &none) == 0 &&
+               ::posix_spawnattr_setsigdefault(&m_attributes, &all) == 0 &&
+               ::posix_spawnattr_setflags(&m_attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK |
+                                                             POSIX_SPAWN_SETSIGDEF) == 0 &&
+               ::posix_spawn_file_actions_addopen(&m_actions, 0, "/dev/null", O_RDONLY, 0) == 0 &&
+               (workingFolder.empty() ||
+                ::posix_spawn_file_actions_addchdir_np(&m_actions, workingFolder.c_str()) == 0);
+    }
+
+    const posix_spawnattr_t* Attributes() const { return &m_attributes; }
+    const posix_spawn_file_actions_t* Actions() const { return &m_actions; }
+
+private:
+    bool m_ready = false;
+    posix_spawnattr_t m_attributes;
+    posix_spawn_file_actions_t m_actions;
+};
+
+}  // namespace
+
+bool SystemProcesses::StartDetached(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                                    const std::filesystem::path& workingFolder)
+{
+    if (!program.is_absolute()) return false;
+    SpawnSetup setup;
+    if (!setup.Prepare(workingFolder)) return false;
+
+    std::string programText = program.string();
+    std::vector<char*> argv;
+    argv.push_back(programText.data());
+    std::vector<std::string> copies = arguments;
+    for (std::string& argument : copies) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    pid_t pid = 0;
+    if (::posix_spawn(&pid, programText.c_str(), setup.Actions(), setup.Attributes(), argv.data(), environ) != 0)
+        return false;
+    // Collect its exit status whenever it ends, so it leaves no zombie behind.
+    std::thread([pid] {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+    }).detach();
+    return true;
+}
+
+bool RecordingProcesses::StartDetached(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                                       const std::filesystem::path& workingFolder)
+{
+    m_log.push_back({program, arguments, workingFolder});
+    return m_result;
+}
+
+Processes& ProgramProcesses()
+{
+    static SystemProcesses system;
+    return InstalledBackend<Processes>::Get(system);
+}
+
+void SetProgramProcesses(Processes* processes) { InstalledBackend<Processes>::Set(processes); }
+
+}  // namespace platform
