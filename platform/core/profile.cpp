@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "platform/core/files.h"
 
@@ -38,12 +39,14 @@ std::optional<std::string_view> SectionName(std::string_view line)
     return Trim(line.substr(0, line.find(']')));
 }
 
+bool IsComment(std::string_view trimmedLine) { return !trimmedLine.empty() && trimmedLine.front() == ';'; }
+
 // The key of a "key=value" line; nothing for blank lines, comments and
 // lines without '='.
 std::optional<std::string_view> KeyName(std::string_view line)
 {
     std::string_view trimmed = Trim(line);
-    if (trimmed.empty() || trimmed.front() == ';') return std::nullopt;
+    if (trimmed.empty() || IsComment(trimmed)) return std::nullopt;
     std::size_t equals = trimmed.find('=');
     if (equals == std::string_view::npos) return std::nullopt;
     return Trim(trimmed.substr(0, equals));
@@ -59,87 +62,102 @@ std::string_view ValueOf(std::string_view line)
 
 bool HoldsLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
 
-}  // namespace
-
-struct Profile::Located {
-    std::size_t sectionLine = kNone;
-    std::size_t keyLine = kNone;
-    std::size_t lastLineOfSection = kNone;   // its heading or last entry; comments after it go with the next section
+// The file's lines without their line ends, and the line end it uses.
+struct ProfileText {
+    std::vector<std::string> lines;
+    std::string lineEnd = "\n";
 };
 
-Profile::Profile(std::filesystem::path path) : m_path(std::move(path)) { Reload(); }
-
-void Profile::Reload()
+ProfileText ReadProfile(const std::filesystem::path& path)
 {
-    m_lines.clear();
-    m_lineEnd = "\n";
-    std::optional<std::string> text = Files::ReadFile(m_path);
-    if (!text || text->empty()) return;
+    ProfileText profile;
+    std::optional<std::string> text = Files::ReadFile(path);
+    if (!text || text->empty()) return profile;   // a missing file reads as empty
     std::size_t firstBreak = text->find('\n');
-    if (firstBreak != std::string::npos && firstBreak > 0 && (*text)[firstBreak - 1] == '\r') m_lineEnd = "\r\n";
+    if (firstBreak != std::string::npos && firstBreak > 0 && (*text)[firstBreak - 1] == '\r') profile.lineEnd = "\r\n";
     std::size_t start = 0;
     while (start < text->size()) {
         std::size_t end = text->find('\n', start);
         if (end == std::string::npos) end = text->size();
         std::string line = text->substr(start, end - start);
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        m_lines.push_back(std::move(line));
+        profile.lines.push_back(std::move(line));
         start = end + 1;
     }
+    return profile;
 }
 
-Profile::Located Profile::Find(std::string_view section, std::string_view key) const
+struct Located {
+    std::size_t sectionLine = kNone;
+    std::size_t keyLine = kNone;
+    std::size_t lastLineOfSection = kNone;   // its heading or last entry; comments after it go with the next section
+};
+
+Located Find(const std::vector<std::string>& lines, std::string_view section, std::string_view key)
 {
     Located found;
     section = Trim(section);
     key = Trim(key);
-    for (std::size_t i = 0; i < m_lines.size(); ++i) {
-        if (std::optional<std::string_view> name = SectionName(m_lines[i])) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (std::optional<std::string_view> name = SectionName(lines[i])) {
             if (found.sectionLine != kNone) break;   // the first matching section ends here
             if (SameName(*name, section)) found.sectionLine = found.lastLineOfSection = i;
             continue;
         }
         if (found.sectionLine == kNone) continue;
-        std::string_view trimmed = Trim(m_lines[i]);
-        if (!trimmed.empty() && trimmed.front() != ';') found.lastLineOfSection = i;
-        std::optional<std::string_view> name = KeyName(m_lines[i]);
+        std::string_view trimmed = Trim(lines[i]);
+        if (!trimmed.empty() && !IsComment(trimmed)) found.lastLineOfSection = i;
+        std::optional<std::string_view> name = KeyName(lines[i]);
         if (found.keyLine == kNone && name && SameName(*name, key)) found.keyLine = i;
     }
     return found;
 }
 
-std::string Profile::GetString(std::string_view section, std::string_view key, std::string_view defaultValue) const
+// The value of the key, or nothing when the file has no such key.
+std::optional<std::string> ValueIn(const std::filesystem::path& path, std::string_view section, std::string_view key)
 {
-    Located found = Find(section, key);
-    if (found.keyLine == kNone) return std::string(defaultValue);
-    return std::string(ValueOf(m_lines[found.keyLine]));
+    ProfileText profile = ReadProfile(path);
+    Located found = Find(profile.lines, section, key);
+    if (found.keyLine == kNone) return std::nullopt;
+    return std::string(ValueOf(profile.lines[found.keyLine]));
 }
 
-int Profile::GetInt(std::string_view section, std::string_view key, int defaultValue) const
+// Windows profile integers: an optional sign, then decimal or 0x hex digits
+// up to the first other character; wraps like a 32-bit integer.
+int ProfileInteger(std::string_view text)
 {
-    Located found = Find(section, key);
-    if (found.keyLine == kNone) return defaultValue;
-    std::string_view text = ValueOf(m_lines[found.keyLine]);
-    if (text.empty()) return defaultValue;
     std::size_t i = 0;
     bool negative = false;
-    if (text[i] == '-' || text[i] == '+') negative = text[i++] == '-';
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
     unsigned base = 10;
     if (i + 1 < text.size() && text[i] == '0' && Lower(text[i + 1]) == 'x') {
         base = 16;
         i += 2;
     }
-    std::uint32_t value = 0;   // wraps like a 32-bit integer on overflow
+    std::uint32_t number = 0;
     for (; i < text.size(); ++i) {
         char c = Lower(text[i]);
-        unsigned digit = c >= '0' && c <= '9' ? static_cast<unsigned>(c - '0')
-                       : c >= 'a' && c <= 'f' ? static_cast<unsigned>(c - 'a' + 10)
-                                              : base;
+        unsigned digit = c >= '0' && c <= '9'   ? static_cast<unsigned>(c - '0')
+                         : c >= 'a' && c <= 'f' ? static_cast<unsigned>(c - 'a' + 10)
+                                                : base;
         if (digit >= base) break;
-        value = value * base + digit;
+        number = number * base + digit;
     }
-    if (negative) value = 0u - value;
-    return static_cast<int>(value);
+    if (negative) number = 0u - number;
+    return static_cast<int>(number);
+}
+
+}  // namespace
+
+std::string Profile::GetString(std::string_view section, std::string_view key, std::string_view defaultValue) const
+{
+    return ValueIn(m_path, section, key).value_or(std::string(defaultValue));
+}
+
+int Profile::GetInt(std::string_view section, std::string_view key, int defaultValue) const
+{
+    std::optional<std::string> value = ValueIn(m_path, section, key);
+    return value && !value->empty() ? ProfileInteger(*value) : defaultValue;
 }
 
 bool Profile::WriteString(std::string_view section, std::string_view key, std::string_view value)
@@ -150,26 +168,24 @@ bool Profile::WriteString(std::string_view section, std::string_view key, std::s
         section.find(']') != std::string_view::npos || key.find('=') != std::string_view::npos)
         return false;
 
-    std::vector<std::string> lines = m_lines;
-    Located found = Find(section, key);
+    ProfileText profile = ReadProfile(m_path);
+    std::vector<std::string>& lines = profile.lines;
+    Located found = Find(lines, section, key);
+    const std::string entry = std::string(key) + "=" + std::string(value);
     if (found.keyLine != kNone) {
         std::string& line = lines[found.keyLine];
-        std::string keyAsWritten(*KeyName(line));
-        line = keyAsWritten + "=" + std::string(value);
+        line = std::string(*KeyName(line)) + "=" + std::string(value);   // the key keeps its spelling
     } else if (found.sectionLine != kNone) {
-        auto at = lines.begin() + static_cast<std::ptrdiff_t>(found.lastLineOfSection + 1);
-        lines.insert(at, std::string(key) + "=" + std::string(value));
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(found.lastLineOfSection + 1), entry);
     } else {
         if (!lines.empty() && !Trim(lines.back()).empty()) lines.emplace_back();
         lines.push_back("[" + std::string(section) + "]");
-        lines.push_back(std::string(key) + "=" + std::string(value));
+        lines.push_back(entry);
     }
 
     std::string text;
-    for (const std::string& line : lines) text += line + m_lineEnd;
-    if (!Files::WriteFileAtomic(m_path, text)) return false;
-    m_lines = std::move(lines);
-    return true;
+    for (const std::string& line : lines) text += line + profile.lineEnd;
+    return Files::WriteFileAtomic(m_path, text);
 }
 
 bool Profile::WriteInt(std::string_view section, std::string_view key, int value)

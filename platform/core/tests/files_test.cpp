@@ -1,9 +1,6 @@
 #include "platform/core/files.h"
 
-#include <csignal>
-
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include "temp_folder.h"
 
@@ -189,17 +186,11 @@ TEST_F(FilesTest, AtomicWriteReplacesTheFile)
 TEST_F(FilesTest, FullDiskLeavesTheOldFileWhole)
 {
     WriteText(m_temp / "save", "old contents");
-    // A file-size limit makes writes fail part way, the way a full disk does.
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool written = Files::WriteFileAtomic(m_temp / "save", std::string(100000, 'x'));
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
-
+    bool written = true;
+    {
+        FileSizeLimit full(4096);
+        written = Files::WriteFileAtomic(m_temp / "save", std::string(100000, 'x'));
+    }
     EXPECT_FALSE(written);
     EXPECT_EQ(ReadText(m_temp / "save"), "old contents");
     EXPECT_EQ(NamesIn(m_temp.Path()), std::vector<std::string>{"save"});

@@ -102,15 +102,28 @@ TEST_F(ProfileTest, RefusesLineBreaksInNamesAndValues)
 
 TEST_F(ProfileTest, FailedWriteIsReportedAndChangesNothing)
 {
-    // The target's folder vanished: the temp file cannot be made.
-    std::filesystem::path folder = m_folder / "gone";
-    std::filesystem::create_directory(folder);
-    WriteText(folder / "p.ini", "[s]\nk=1\n");
-    Profile profile(folder / "p.ini");
-    std::filesystem::remove_all(folder);
-    EXPECT_FALSE(profile.WriteInt("s", "k", 2));
+    const std::string original = "[s]\nk=1\n; " + std::string(5000, 'c') + "\n";
+    std::filesystem::path path = Ini(original);
+    Profile profile(path);
+    {
+        FileSizeLimit full(4096);
+        EXPECT_FALSE(profile.WriteInt("s", "k", 2));
+    }
+    EXPECT_EQ(ReadText(path), original);
     EXPECT_EQ(profile.GetInt("s", "k", 0), 1);
-    EXPECT_FALSE(std::filesystem::exists(folder));
+    EXPECT_FALSE(Profile(m_folder.Path()).WriteInt("s", "k", 2));   // a folder is no profile file
+}
+
+TEST_F(ProfileTest, ObjectsOnOneFileSeeEachOthersWrites)
+{
+    std::filesystem::path path = Ini("[s]\na=1\n");
+    Profile first(path);
+    Profile second(path);
+    ASSERT_TRUE(first.WriteInt("s", "a", 2));
+    EXPECT_EQ(second.GetInt("s", "a", 0), 2);
+    ASSERT_TRUE(second.WriteInt("s", "b", 3));
+    ASSERT_TRUE(first.WriteInt("s", "c", 4));   // keeps b, written through the other object
+    EXPECT_EQ(ReadText(path), "[s]\na=2\nb=3\nc=4\n");
 }
 
 }  // namespace
