@@ -1,0 +1,359 @@
+// The game's tables as the build writes them: each is read back through the
+// game's own table reader and checked for the shape and values its readers
+// rely on.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "content/tables/table_source.h"
+#include "pet/comment_picker.h"
+#include "pet/csv_table.h"
+#include "pet/data_file.h"
+#include "pet/object_catalogue.h"
+#include "platform/core/game_path.h"
+#include "platform/core/messages.h"
+
+namespace {
+
+// COZUMO_TEST_DATA is content/tests/data; the sources sit in content/tables.
+const std::filesystem::path kSourceFolder =
+    std::filesystem::path(COZUMO_TEST_DATA).parent_path().parent_path() / "tables";
+const std::filesystem::path kGameFolder = COZUMO_GAME_DIR;
+
+std::string ReadWhole(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<std::string> TableNames() {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(kSourceFolder)) {
+    if (entry.path().extension() == ".csv") names.push_back(entry.path().stem().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Limits of a parameter in max_min: column by parameter, row 1 max, row 2 min.
+struct Limits {
+  int low;
+  int high;
+};
+
+class GameTablesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::GamePath::SetProgramFolder(kGameFolder);
+    platform::SetProgramMessages(&m_messages);
+  }
+  void TearDown() override { platform::SetProgramMessages(nullptr); }
+
+  // The table as the game reads it; fails the test when the reader refuses it.
+  CsvTable Load(const std::string& name, int rows = table_source::kDefaultRows) {
+    CsvTable table(rows);
+    EXPECT_TRUE(ReadDataTable(table, name)) << name;
+    EXPECT_TRUE(m_messages.Log().empty()) << name << ": " << m_messages.Log().front().request.text;
+    return table;
+  }
+
+  Limits LimitsOf(int column) {
+    const CsvTable maxMin = Load("max_min");
+    return {CsvCellInt(2, column, maxMin), CsvCellInt(1, column, maxMin)};
+  }
+
+  platform::RecordingMessages m_messages;
+};
+
+TEST_F(GameTablesTest, EveryTableIsBuiltFromItsSourceAndReadsBack) {
+  const std::vector<std::string> names = TableNames();
+  ASSERT_FALSE(names.empty());
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    const table_source::BuiltTable built = table_source::BuildTable(name, ReadWhole(kSourceFolder / (name + ".csv")));
+    ASSERT_TRUE(built.ok()) << built.error;
+    EXPECT_EQ(ReadWhole(kGameFolder / "dat" / (name + ".qd")), built.bytes) << "the game folder is out of date";
+
+    const table_source::TableFormat format = table_source::FormatOf(name);
+    if (!format.FixedRows()) continue;
+    std::vector<std::string_view> sourceLines;
+    std::size_t badLine = 0;
+    const std::string source = ReadWhole(kSourceFolder / (name + ".csv"));
+    ASSERT_TRUE(table_source::SplitSourceLines(source, sourceLines, badLine));
+    const CsvTable table = Load(name, format.rows);
+    EXPECT_EQ(CsvRowCount(table), static_cast<int>(sourceLines.size()));
+    for (int r = 0; r <= CsvRowCount(table); ++r) EXPECT_LE(std::string_view(table.Row(r)).size(), 249u);
+  }
+}
+
+TEST_F(GameTablesTest, TablesHaveTheRowsAndColumnsTheirReadersUse) {
+  struct Shape {
+    const char* name;
+    int rows;     // readable rows the readers address
+    int columns;  // columns the readers address
+  };
+  const Shape shapes[] = {
+      {"max_min", 3, 8},      {"PropertyInit", 11, 7}, {"age", 2, 3},       {"init", 5, 2},
+      {"Texture", 10, 3},     {"ChildTexture", 6, 4},  {"heal", 10, 2},     {"pra", 2, 6},
+      {"desertion", 11, 2},   {"character", 11, 2},    {"c_comment", 2, 2}, {"c_character", 2, 10},
+      {"c_age", 2, 1},        {"c_stress", 2, 1},      {"c_motion", 2, 1},  {"c_health", 2, 1},
+      {"c_hunger", 2, 1},     {"c_sanitation", 2, 1},  {"c_intimacy", 2, 1},
+  };
+  for (const Shape& shape : shapes) {
+    SCOPED_TRACE(shape.name);
+    const CsvTable table = Load(shape.name);
+    EXPECT_GE(CsvRowCount(table), shape.rows);
+    EXPECT_GE(CsvColumnCount(table), shape.columns);
+    std::string cell;
+    for (int r = 0; r < shape.rows; ++r) {
+      for (int c = 0; c < shape.columns; ++c) {
+        EXPECT_TRUE(GetCsvCell(r, c, cell, table) && !cell.empty()) << "row " << r << " column " << c;
+      }
+    }
+  }
+}
+
+TEST_F(GameTablesTest, EveryCharacterHasANameRemarksAStartAndARunawayWeight) {
+  const CsvTable remarks = Load("c_character");
+  const CsvTable start = Load("PropertyInit");
+  const CsvTable desertion = Load("desertion");
+  std::set<std::string> names;
+  for (int character = 1; character <= 10; ++character) {
+    SCOPED_TRACE(character);
+    const std::string name = GetCharacterName(character);
+    EXPECT_FALSE(name.empty());
+    names.insert(name);
+    for (int r = 1; r < CsvRowCount(remarks); ++r) {
+      EXPECT_FALSE(CsvCellText(r, character - 1, remarks).empty()) << "remark row " << r;
+    }
+    EXPECT_EQ(CsvCellInt(character, 0, start), character);
+    EXPECT_GT(CsvCellInt(character, 1, desertion), 0);
+  }
+  EXPECT_EQ(names.size(), 10u) << "two characters share a name";
+}
+
+TEST_F(GameTablesTest, StartValuesLieWithinTheParameterLimits) {
+  // PropertyInit columns 1..6 (intimacy, hunger, motion, stress, health,
+  // parameter 400) are also the max_min columns of those parameters.
+  const CsvTable start = Load("PropertyInit");
+  for (int character = 1; character <= 10; ++character) {
+    for (int c = 1; c <= 6; ++c) {
+      const Limits limits = LimitsOf(c);
+      const int value = CsvCellInt(character, c, start);
+      EXPECT_GE(value, limits.low) << "character " << character << " column " << c;
+      EXPECT_LE(value, limits.high) << "character " << character << " column " << c;
+    }
+  }
+  const CsvTable age = Load("age");
+  EXPECT_GT(CsvCellInt(0, 1, age), 0);
+  EXPECT_LE(CsvCellInt(0, 1, age), CsvCellInt(0, 2, age));
+}
+
+TEST_F(GameTablesTest, TextureRowsGiveExactlyTheCoatStems) {
+  const CsvTable texture = Load("Texture");
+  const int rowOfCoat[] = {8, 9, 6, 7, 4, 5, 2, 3, 0, 1};
+  const char letterOfCoat[] = {'e', 'e', 'd', 'd', 'c', 'c', 'b', 'b', 'a', 'a'};
+  std::set<std::string> stems;
+  for (int coat = 0; coat <= 9; ++coat) {
+    const int row = rowOfCoat[coat];
+    const int low = CsvCellInt(row, 1, texture);
+    const int high = CsvCellInt(row, 2, texture);
+    EXPECT_EQ(low, coat % 2 == 0 ? 1 : 4) << "coat " << coat;
+    EXPECT_EQ(high, coat % 2 == 0 ? 3 : 6) << "coat " << coat;
+    for (int n = low; n <= high; ++n) stems.insert(letterOfCoat[coat] + std::to_string(n));
+  }
+  std::set<std::string> scheme;
+  for (char letter : std::string("abcde")) {
+    for (int n = 1; n <= 6; ++n) scheme.insert(letter + std::to_string(n));
+  }
+  EXPECT_EQ(stems, scheme);
+}
+
+TEST_F(GameTablesTest, ChildTextureWeightsArePositiveAndCoatsStayWithinNine) {
+  const CsvTable child = Load("ChildTexture");
+  const int rows = CsvRowCount(child);
+  const auto rowOf = [&](int coat) { return (rows - 1) - coat / 2; };
+  for (int coat = 0; coat <= 9; ++coat) {
+    SCOPED_TRACE(coat);
+    ASSERT_GE(rowOf(coat), 1) << "coat " << coat << " would read the header";
+    EXPECT_GT(CsvCellInt(rowOf(coat), 2, child), 0);
+    EXPECT_GT(CsvCellInt(rowOf(coat), 3, child), 0);
+  }
+  // Stepping up needs an intimacy above column 3; for the top coats that can
+  // never happen, so no coat above 9 is born.
+  const Limits intimacy = LimitsOf(1);
+  EXPECT_GE(CsvCellInt(rowOf(8), 3, child), intimacy.high);
+  EXPECT_LT(CsvCellInt(rowOf(0), 3, child), intimacy.high) << "the common coat can never step up";
+}
+
+TEST_F(GameTablesTest, RemarkTablesCoverTheirValuesWithoutGaps) {
+  struct RangeTable {
+    const char* name;
+    int limitColumn;  // max_min column of the value, 0 for the age
+  };
+  const RangeTable tables[] = {{"c_age", 0},    {"c_stress", 4},     {"c_motion", 3},  {"c_health", 5},
+                               {"c_hunger", 2}, {"c_sanitation", 7}, {"c_intimacy", 1}};
+  for (const RangeTable& spec : tables) {
+    SCOPED_TRACE(spec.name);
+    const CsvTable table = Load(spec.name);
+    const int columns = CsvColumnCount(table);
+    ASSERT_GE(columns, 1);
+    ASSERT_LE(columns, 12);
+    std::vector<CsvRange> ranges;
+    for (int c = 0; c < columns; ++c) ranges.push_back(ParseCsvPair(0, c, table));
+    for (std::size_t c = 0; c < ranges.size(); ++c) {
+      EXPECT_LE(ranges[c].low, ranges[c].high) << "column " << c;
+      if (c > 0) {
+        EXPECT_EQ(ranges[c].low, ranges[c - 1].high + 1) << "gap or overlap before column " << c;
+      }
+    }
+    // The age value is years x 10 + 1 from 1 up; the others span their limits.
+    const Limits limits = spec.limitColumn == 0 ? Limits{1, 100} : LimitsOf(spec.limitColumn);
+    EXPECT_LE(ranges.front().low, limits.low);
+    EXPECT_GE(ranges.back().high, limits.high);
+    ASSERT_GE(CsvRowCount(table), 2) << "no remark row";
+    for (int r = 1; r < CsvRowCount(table); ++r) {
+      for (int c = 0; c < columns; ++c) EXPECT_FALSE(CsvCellText(r, c, table).empty()) << r << "," << c;
+    }
+  }
+}
+
+TEST_F(GameTablesTest, CommentIndexNamesOnlyRemarkTables) {
+  const std::set<std::string> known = {"c_age.csv",    "c_stress.csv",     "c_motion.csv",    "c_health.csv",
+                                       "c_hunger.csv", "c_sanitation.csv", "c_intimacy.csv", "c_character.csv"};
+  const CsvTable index = Load("c_comment");
+  std::set<std::string> named;
+  for (int r = 1; r < CsvRowCount(index); ++r) named.insert(CsvCellText(r, 1, index));
+  EXPECT_EQ(named, known);
+}
+
+// The life-cycle values against the formulas that use them, with the middle of
+// every random range: the game must neither stall nor rush.
+TEST_F(GameTablesTest, LifeCycleValuesMakeAPlausibleLife) {
+  const CsvTable init = Load("init");
+  const double deathFactor = std::stod(CsvCellText(0, 1, init));
+  const double breedFactor = std::stod(CsvCellText(1, 1, init));
+  const int breedLow = CsvCellInt(2, 1, init);
+  const int breedHigh = CsvCellInt(3, 1, init);
+  ASSERT_LT(breedLow, breedHigh);
+
+  const CsvTable heal = Load("heal");
+  const auto factor = [&](int row) { return std::stod(CsvCellText(row, 1, heal)); };
+  // Daily health of a cage with bottle, wood and rock.
+  const auto health = [&](int sanitation, int hunger, int motion, int stress) {
+    const int value = static_cast<int>(sanitation * factor(0)) + static_cast<int>(hunger * factor(1)) +
+                      static_cast<int>(motion * factor(2)) + static_cast<int>(stress * factor(3)) +
+                      CsvCellInt(4, 1, heal) + CsvCellInt(6, 1, heal) + CsvCellInt(8, 1, heal);
+    return std::clamp(value, 0, 100);
+  };
+  const int wellKept = health(90, 85, 70, 20);
+  const int neglected = health(10, 10, 20, 80);
+  EXPECT_GE(wellKept, 70);
+  EXPECT_LE(neglected, 20);
+  EXPECT_EQ(health(100, 100, 100, 0), 100) << "perfect care reaches full health";
+
+  const CsvTable age = Load("age");
+  const auto vitalityOnDay = [&](int lastDay) {
+    double vitality = (CsvCellInt(0, 1, age) + CsvCellInt(0, 2, age)) / 2.0;
+    for (int day = 3; day <= lastDay; ++day) {  // hamsters come home two to seven days old
+      for (int r = 1; r < CsvRowCount(age); ++r) {
+        const CsvRange days = ParseCsvPair(r, 0, age);
+        if (days.low <= day && day <= days.high) {
+          vitality += (CsvCellInt(r, 1, age) + CsvCellInt(r, 2, age)) / 2.0;
+          break;
+        }
+      }
+    }
+    return vitality;
+  };
+  int deathDay = 0;
+  while (deathDay < 1000 && vitalityOnDay(deathDay) + wellKept * deathFactor >= 0) ++deathDay;
+  EXPECT_GE(deathDay, 60) << "a well-kept hamster lives for many days";
+  EXPECT_LE(deathDay, 200) << "hamsters do grow old";
+
+  // Chance in 100 that a pair of the same age and health breeds on one try.
+  const auto breedChance = [&](int day, int pairHealth) {
+    const int affinity = static_cast<int>(2 * (vitalityOnDay(day) + pairHealth * breedFactor));
+    if (affinity < breedLow) return 0;
+    if (affinity >= breedHigh) return 100;
+    return (affinity - breedLow) * 100 / (breedHigh - breedLow);
+  };
+  EXPECT_GE(breedChance(40, wellKept), 5) << "a well-kept pair breeds now and then";
+  EXPECT_LE(breedChance(40, wellKept), 40) << "not every day";
+  EXPECT_EQ(breedChance(40, neglected), 0);
+  EXPECT_EQ(breedChance(5, wellKept), 0) << "the young do not breed";
+
+  // A full hamster left alone takes days, not hours, to go hungry, and a pair
+  // takes days to make its cage dirty.
+  const CsvTable drift = Load("pra");
+  const Limits hunger = LimitsOf(2);
+  const Limits sanitation = LimitsOf(7);
+  EXPECT_LT(CsvCellInt(1, 1, drift), 0);
+  EXPECT_GE((hunger.high - hunger.low) / -CsvCellInt(1, 1, drift), 3);
+  EXPECT_LT(CsvCellInt(1, 2, drift), 0);
+  EXPECT_GE((sanitation.high - sanitation.low) / (-2 * CsvCellInt(1, 2, drift)), 4);
+}
+
+TEST(TableSourceTest, BuildsScrambledCrlfLinesWithAClosingLine) {
+  const table_source::BuiltTable lf = table_source::BuildTable("sample", "a,b\n(1,2),x\n");
+  const table_source::BuiltTable crlf = table_source::BuildTable("sample", "a,b\r\n(1,2),x");
+  ASSERT_TRUE(lf.ok()) << lf.error;
+  EXPECT_EQ(lf.bytes, crlf.bytes);
+  EXPECT_EQ(lf.bytes, EncodeLine("a,b") + "\r\n" + EncodeLine("(1,2),x") + "\r\n" + EncodeLine("end") + "\r\n");
+
+  const table_source::BuiltTable talk = table_source::BuildTable("ten_com", "\xEF\xBB\xBF:hello\nhi\n\n:bye\n");
+  ASSERT_TRUE(talk.ok()) << talk.error;
+  EXPECT_EQ(talk.bytes, ":hello\r\nhi\r\n\r\n:bye\r\n") << "the shop talk stays plain, without a closing line";
+}
+
+TEST(TableSourceTest, RefusesWhatTheReadersCannotHold) {
+  const std::string line248 = std::string(99, 'x') + "," + std::string(99, 'x') + "," + std::string(48, 'x');
+  std::string eighteen, nineteen;
+  for (int i = 0; i < 18; ++i) eighteen += "r\n";
+  nineteen = eighteen + "r\n";
+  std::string objectRows;
+  for (int i = 0; i < 78; ++i) objectRows += "1,2\n";
+  struct Case {
+    const char* name;
+    std::string source;
+    bool ok;
+  };
+  const Case cases[] = {
+      {"sample", line248 + "\n", true},
+      {"sample", line248 + "x\n", false},
+      {"sample", eighteen, true},
+      {"sample", nineteen, false},
+      {"ObjectGroup", objectRows, true},
+      {"ObjectGroup", objectRows + "1,2\n", false},
+      {"PIPBEH", nineteen + nineteen, true},
+      {"sample", "a\n\nb\n", false},
+      {"sample", "a\rb\n", false},
+      {"sample", "caf\xC3\n", false},
+      {"sample", "\xE5\xA5\xBD,\xF0\x9F\x90\xB9\n", true},
+      {"sample", "\xC0\xAF\n", false},
+      {"sample", std::string(99, 'c') + ",(1,2)\n", true},
+      {"sample", std::string(100, 'c') + "\n", false},
+      {"sample", "", false},
+  };
+  for (const Case& c : cases) {
+    const table_source::BuiltTable built = table_source::BuildTable(c.name, c.source);
+    EXPECT_EQ(built.ok(), c.ok) << c.name << " [" << c.source.substr(0, 40) << "] " << built.error;
+    if (!c.ok) {
+      EXPECT_NE(built.error.find(c.name), std::string::npos) << "the message names the table";
+    }
+  }
+}
+
+TEST(TableSourceTest, RowLimitsMatchTheGameTables) {
+  EXPECT_EQ(table_source::kDefaultRows, kCsvDefaultRows);
+  EXPECT_EQ(table_source::FormatOf("ObjectGroup").rows, kObjectGroupRows);
+  EXPECT_EQ(table_source::kMaxLineBytes + 2, static_cast<std::size_t>(kCsvRowChars)) << "line, CR and NUL";
+}
+
+}  // namespace
