@@ -44,7 +44,7 @@ int MeshBuilder::AddBone(const std::string& name, int parent, const Vec3& origin
 {
     if (parent < -1 || parent >= static_cast<int>(m_model.bones.size()))
         throw std::invalid_argument("bone " + name + " names an unknown parent");
-    ModelBone bone;
+    BacBone bone;
     bone.name = name;
     bone.parent = parent;
     bone.origin = origin;
@@ -70,17 +70,17 @@ uint16_t MeshBuilder::AddVertex(int bone, const Vec3& position)
     return index;
 }
 
-void MeshBuilder::Emit(std::vector<ModelCorner> corners, const Vec3& inside, uint16_t attribute)
+void MeshBuilder::Emit(std::vector<BacCorner> corners, const Vec3& inside, uint16_t attribute)
 {
     const Vec3& p0 = m_model.vertices[corners[0].vertex];
     const Vec3& p1 = m_model.vertices[corners[1].vertex];
     const Vec3& p2 = m_model.vertices[corners[2].vertex];
     Vec3 centroid;
-    for (const ModelCorner& c : corners)
+    for (const BacCorner& c : corners)
         centroid = centroid + m_model.vertices[c.vertex] * (1.0 / static_cast<double>(corners.size()));
     // Kept faces turn (p1 - p0) x (p2 - p1) away from the viewer, into the shape.
     if (Dot(Cross(p1 - p0, p2 - p1), centroid - inside) > 0.0) {
-        std::vector<ModelCorner> reversed(corners.rbegin(), corners.rend());
+        std::vector<BacCorner> reversed(corners.rbegin(), corners.rend());
         corners.swap(reversed);
     }
     m_model.polygons.push_back({attribute, std::move(corners)});
@@ -93,7 +93,7 @@ EllipsoidTexels MeshBuilder::AddEllipsoid(int bone, const Ellipsoid& shape, int 
         throw std::invalid_argument("ellipsoid needs 3 segments and 2 rings");
     // Ring vertices j = 1 .. rings - 1, each ring with a seam copy; one pole
     // vertex per segment so that every pole triangle has its own u.
-    std::vector<std::vector<ModelCorner>> ring(static_cast<size_t>(rings + 1));
+    std::vector<std::vector<BacCorner>> ring(static_cast<size_t>(rings + 1));
     for (int j = 1; j < rings; ++j) {
         const double lat = kPi * j / rings;
         for (int i = 0; i <= segments; ++i) {
@@ -146,7 +146,7 @@ void MeshBuilder::AddBox(int bone, const Vec3& centre, const Vec3& half, const M
         const double hs = h[(axis + 1) % 3], ht = h[(axis + 2) % 3];
         const Vec3 corner[4] = {c - s * hs - t * ht, c + s * hs - t * ht, c + s * hs + t * ht, c - s * hs + t * ht};
         const double cu[4] = {0, 1, 1, 0}, cv[4] = {1, 1, 0, 0};
-        std::vector<ModelCorner> corners;
+        std::vector<BacCorner> corners;
         for (int k = 0; k < 4; ++k)
             corners.push_back({AddVertex(bone, corner[k]), Texel(faces[static_cast<size_t>(face)].U(cu[k])),
                                Texel(faces[static_cast<size_t>(face)].V(cv[k]))});
@@ -174,7 +174,7 @@ void MeshBuilder::AddCylinder(int bone, const Vec3& base, const Vec3& top, doubl
     auto rim = [&](const Vec3& centre, double radius, double angle) {
         return centre + (across * std::cos(angle) + across2 * std::sin(angle)) * radius;
     };
-    std::vector<ModelCorner> topRing, baseRing;
+    std::vector<BacCorner> topRing, baseRing;
     for (int i = 0; i <= segments; ++i) {
         const double angle = 2.0 * kPi * i / segments;
         const double s = static_cast<double>(i) / segments;
@@ -195,8 +195,8 @@ void MeshBuilder::AddCylinder(int bone, const Vec3& base, const Vec3& top, doubl
         if (radius <= 0.0)
             continue;
         const Vec3& centre = end == 0 ? top : base;
-        const ModelCorner middle{AddVertex(bone, centre), Texel(caps.U(0.5)), Texel(caps.V(0.5))};
-        std::vector<ModelCorner> rimCorners;
+        const BacCorner middle{AddVertex(bone, centre), Texel(caps.U(0.5)), Texel(caps.V(0.5))};
+        std::vector<BacCorner> rimCorners;
         for (int i = 0; i <= segments; ++i) {
             const double angle = 2.0 * kPi * i / segments;
             rimCorners.push_back({AddVertex(bone, rim(centre, radius, angle)),
@@ -211,7 +211,7 @@ void MeshBuilder::AddQuad(int bone, const std::array<Vec3, 4>& corners,
                           const std::array<std::array<double, 2>, 4>& uv, const Vec3& front, bool doubleSided)
 {
     CheckBone(bone);
-    std::vector<ModelCorner> list;
+    std::vector<BacCorner> list;
     Vec3 centroid;
     for (size_t k = 0; k < 4; ++k) {
         list.push_back({AddVertex(bone, corners[k]), Texel(uv[k][0]), Texel(uv[k][1])});
@@ -220,7 +220,7 @@ void MeshBuilder::AddQuad(int bone, const std::array<Vec3, 4>& corners,
     Emit(std::move(list), centroid - front, doubleSided ? kPolyDoubleSided : 0);
 }
 
-ModelData MeshBuilder::Build() const
+BacModel MeshBuilder::Build() const
 {
     for (size_t i = 0; i < m_model.bones.size(); ++i) {
         const bool hasChild = i + 1 < m_model.bones.size() && m_model.bones[i + 1].parent == static_cast<int>(i);

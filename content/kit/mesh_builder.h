@@ -6,7 +6,7 @@
 //   int body = mesh.AddBone("body", -1, {0, 100, 0}, {0, 200, 0}, {0, 100, 100});
 //   mesh.AddEllipsoid(body, Ellipsoid{{0, 100, 0}, Mat3{}, {120, 90, 160}}, 10, 8, {0, 0, 127, 63});
 //   mesh.AddBox(body, {0, 20, 0}, {50, 20, 50}, Mat3{}, {128, 0, 191, 63});
-//   ModelData model = mesh.Build();
+//   BacModel model = mesh.Build();
 //
 // Every polygon is wound as the back-face test keeps front faces (clockwise seen
 // from outside). Closed shapes face outwards; a single quad faces along the
@@ -85,7 +85,7 @@ public:
 
     // The finished model (version 4). Throws std::invalid_argument when a bone
     // carries no vertex and has no child, which no motion could show.
-    ModelData Build() const;
+    BacModel Build() const;
 
 private:
     struct Corner {
@@ -95,8 +95,8 @@ private:
     uint16_t AddVertex(int bone, const Vec3& position);
     // Emits a polygon over existing vertices, wound so that it faces away from
     // `inside` (a point inside the convex shape, or behind the quad).
-    void Emit(std::vector<ModelCorner> corners, const Vec3& inside, uint16_t attribute = 0);
+    void Emit(std::vector<BacCorner> corners, const Vec3& inside, uint16_t attribute = 0);
     void CheckBone(int bone) const;
 
-    ModelData m_model;
+    BacModel m_model;
 };

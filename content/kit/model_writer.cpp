@@ -13,7 +13,7 @@ void Require(bool condition, const std::string& what)
 }
 
 // One past the last bone of the subtree that starts at bone i.
-size_t SubtreeEnd(const std::vector<ModelBone>& bones, size_t i)
+size_t SubtreeEnd(const std::vector<BacBone>& bones, size_t i)
 {
     size_t end = i + 1;
     while (end < bones.size()) {
@@ -37,7 +37,7 @@ void WriteVector(ByteWriter& out, const Vec3& v)
 
 }  // namespace
 
-std::vector<uint8_t> EncodeModel(const ModelData& model)
+std::vector<uint8_t> EncodeModel(const BacModel& model)
 {
     Require(model.version == 3 || model.version == 4, "version must be 3 or 4");
     Require(model.vertices.size() <= 0xFFFF, "too many vertices");
@@ -58,7 +58,7 @@ std::vector<uint8_t> EncodeModel(const ModelData& model)
 
     out.U16(static_cast<uint16_t>(model.bones.size()));
     for (size_t i = 0; i < model.bones.size(); ++i) {
-        const ModelBone& bone = model.bones[i];
+        const BacBone& bone = model.bones[i];
         Require(bone.parent < static_cast<int>(i), "bone " + bone.name + " names a later parent");
         const size_t end = SubtreeEnd(model.bones, i);
         if (i > 0) {
@@ -85,10 +85,10 @@ std::vector<uint8_t> EncodeModel(const ModelData& model)
         }
     }
     out.U16(static_cast<uint16_t>(model.polygons.size()));
-    for (const ModelPolygon& polygon : model.polygons) {
+    for (const BacPolygon& polygon : model.polygons) {
         const size_t n = polygon.corners.size();
         Require(n == 3 || n == 4, "a polygon needs 3 or 4 corners");
-        for (const ModelCorner& corner : polygon.corners)
+        for (const BacCorner& corner : polygon.corners)
             Require(corner.vertex < model.vertices.size(), "a polygon names a missing vertex");
         if (n == 3)
             Require(polygon.corners[1].vertex != polygon.corners[2].vertex, "degenerate triangle");
@@ -101,7 +101,7 @@ std::vector<uint8_t> EncodeModel(const ModelData& model)
         for (size_t c = 0; c < 4; ++c) {
             // A triangle repeats its third corner: corners 2 and 3 naming one
             // vertex is what marks it.
-            const ModelCorner& corner = polygon.corners[c < n ? c : 2];
+            const BacCorner& corner = polygon.corners[c < n ? c : 2];
             out.U16(corner.vertex);
             out.U16(static_cast<uint16_t>(corner.u));
             out.U16(static_cast<uint16_t>(corner.v));
@@ -110,4 +110,4 @@ std::vector<uint8_t> EncodeModel(const ModelData& model)
     return out.Bytes();
 }
 
-void WriteModelFile(const std::string& path, const ModelData& model) { WriteBinaryFile(path, EncodeModel(model)); }
+void WriteModelFile(const std::string& path, const BacModel& model) { WriteBinaryFile(path, EncodeModel(model)); }

@@ -2,7 +2,7 @@
 
 // Body-model (.bac) files for both programs' model loader.
 //
-//   ModelData model;                       // version 4 unless told otherwise
+//   BacModel model;                       // version 4 unless told otherwise
 //   model.vertices = {...};
 //   model.bones = {{"body", -1, a, b, c, {0, 1, 2}}, {"head", 0, ...}};
 //   model.polygons = {{0, {{0, u, v}, {1, u, v}, {2, u, v}}}};
@@ -21,7 +21,7 @@
 
 #include "content/kit/geometry.h"
 
-struct ModelBone {
+struct BacBone {
     std::string name;
     int parent = -1;  // index of an earlier bone, -1 for a top-level bone
     Vec3 origin;      // point A: where the bone turns
@@ -30,7 +30,7 @@ struct ModelBone {
     std::vector<uint16_t> vertices;
 };
 
-struct ModelCorner {
+struct BacCorner {
     uint16_t vertex = 0;
     int16_t u = 0;  // texel column
     int16_t v = 0;  // texel row, 0 at the top of the picture
@@ -41,22 +41,22 @@ inline constexpr uint16_t kPolyDoubleSided = 1;
 inline constexpr uint16_t kPolyKeyed = 2;
 inline constexpr uint16_t kPolyBlend = 4;
 
-struct ModelPolygon {
+struct BacPolygon {
     uint16_t attribute = 0;
-    std::vector<ModelCorner> corners;  // 3 or 4
+    std::vector<BacCorner> corners;  // 3 or 4
 };
 
-struct ModelData {
+struct BacModel {
     uint32_t version = 4;  // 3 or 4
     std::vector<Vec3> vertices;
-    std::vector<ModelBone> bones;
-    std::vector<ModelPolygon> polygons;
+    std::vector<BacBone> bones;
+    std::vector<BacPolygon> polygons;
 };
 
 // The file's bytes. Throws std::invalid_argument when the model breaks the
 // format's rules (counts beyond 16 bits, indices out of range, a bone tree that
 // is not in pre-order, a polygon that is not a triangle or quad).
-std::vector<uint8_t> EncodeModel(const ModelData& model);
+std::vector<uint8_t> EncodeModel(const BacModel& model);
 
 // EncodeModel, then WriteBinaryFile.
-void WriteModelFile(const std::string& path, const ModelData& model);
+void WriteModelFile(const std::string& path, const BacModel& model);

@@ -1,0 +1,82 @@
+#pragma once
+
+// Authoring motions as poses of a model's bones.
+//
+// A bone's pose is a rotation about the bone's own origin and a translation, both
+// in the model's space before any parent moves it; a parent's pose then carries
+// the bone along. The rest pose is no rotation and no translation.
+//
+//   Skeleton skeleton(model);                  // the bones of a BacModel
+//   MotionData walk = AuthorMotion(skeleton, 39, 3, [](double frame) {
+//       Pose pose;
+//       pose.Turn("head", {1, 0, 0}, 10.0 * std::sin(frame * 0.3));
+//       pose.Move("body", {0, 0, -700.0 + 700.0 * frame / 38.0});
+//       return pose;
+//   });
+//
+// Every bone of the skeleton gets a track, so a motion also holds the bones it
+// leaves at rest. Keys fall on every `step` frames and on the last frame; channels
+// that move in a straight line between keys keep only the keys they need.
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "content/kit/geometry.h"
+#include "content/kit/model_writer.h"
+#include "content/kit/motion_writer.h"
+
+struct BonePose {
+    Mat3 rotation;     // about the bone's origin, in model space
+    Vec3 translation;  // in model space
+};
+
+class Pose {
+public:
+    // Adds a turn by `degrees` about `axis` (model space) after the bone's turns so far.
+    Pose& Turn(const std::string& bone, const Vec3& axis, double degrees);
+    // Adds a translation.
+    Pose& Move(const std::string& bone, const Vec3& offset);
+    // The bone's pose (the rest pose when it was never touched).
+    BonePose Of(const std::string& bone) const;
+
+private:
+    std::map<std::string, BonePose> m_bones;
+};
+
+// The bones of a model, with the rest frames the loader derives from them.
+class Skeleton {
+public:
+    explicit Skeleton(const BacModel& model);
+
+    int BoneCount() const { return static_cast<int>(m_names.size()); }
+    const std::string& Name(int bone) const { return m_names[static_cast<size_t>(bone)]; }
+    // Channel values (file units) that show the pose of one bone.
+    std::array<double, kChannelCount> Channels(int bone, const BonePose& pose) const;
+
+private:
+    std::vector<std::string> m_names;
+    std::vector<Mat3> m_rest;  // model space -> bone frame
+};
+
+// Keys of whole poses; Build turns them into a motion.
+class MotionAuthor {
+public:
+    explicit MotionAuthor(const Skeleton& skeleton) : m_skeleton(skeleton) {}
+
+    // Frames must be added in ascending order.
+    void Key(int frame, const Pose& pose);
+    // A motion of frameCount frames. Throws std::invalid_argument unless the keys
+    // start at frame 0 and end at frameCount - 1, or when a turn would point a
+    // bone's axis backwards (its direction could pass through zero between keys).
+    MotionData Build(int frameCount) const;
+
+private:
+    const Skeleton& m_skeleton;
+    std::vector<std::pair<int, Pose>> m_keys;
+};
+
+// Samples `pose` at frames 0, step, 2 step, ... and at the last frame.
+MotionData AuthorMotion(const Skeleton& skeleton, int frameCount, int step,
+                        const std::function<Pose(double frame)>& pose);
