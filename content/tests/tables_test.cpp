@@ -15,10 +15,15 @@
 #include "content/tables/table_source.h"
 #include "pet/comment_picker.h"
 #include "pet/csv_table.h"
+#include "pet/cage_sanitation.h"
 #include "pet/data_file.h"
+#include "pet/hamster_record.h"
 #include "pet/object_catalogue.h"
+#include "pet/param_limits.h"
+#include "platform/core/clock.h"
 #include "platform/core/game_path.h"
 #include "platform/core/messages.h"
+#include "platform/core/random.h"
 
 namespace {
 
@@ -53,7 +58,11 @@ class GameTablesTest : public ::testing::Test {
     platform::GamePath::SetProgramFolder(kGameFolder);
     platform::SetProgramMessages(&m_messages);
   }
-  void TearDown() override { platform::SetProgramMessages(nullptr); }
+  void TearDown() override {
+    platform::SetProgramMessages(nullptr);
+    platform::SetProgramClock(nullptr);
+    SetProgramCageSanitation(nullptr);
+  }
 
   // The table as the game reads it; fails the test when the reader refuses it.
   CsvTable Load(const std::string& name, int rows = table_source::kDefaultRows) {
@@ -231,6 +240,51 @@ TEST_F(GameTablesTest, CommentIndexNamesOnlyRemarkTables) {
   std::set<std::string> named;
   for (int r = 1; r < CsvRowCount(index); ++r) named.insert(CsvCellText(r, 1, index));
   EXPECT_EQ(named, known);
+}
+
+// A cage whose sanitation the test sets.
+class FixedSanitation final : public CageSanitation {
+ public:
+  int GetSanitation(int) const override { return m_value; }
+  void SetSanitation(int, int value) override { m_value = value; }
+  int m_value = 0;
+};
+
+// Through the game's own record and picker: every new hamster starts within
+// its limits, and every hamster, whatever its values, gets a remark.
+TEST_F(GameTablesTest, EveryHamsterStartsWithinLimitsAndGetsARemark) {
+  platform::TestClock clock(1'700'000'000);
+  platform::SetProgramClock(&clock);
+  FixedSanitation cage;
+  SetProgramCageSanitation(&cage);
+  platform::SeedRand(7);
+  ASSERT_TRUE(LoadMaxMinTable());
+  for (int character = 1; character <= 10; ++character) {
+    CHamsterRecord record;
+    record.SetCharacter(character);
+    record.InitProperties();
+    EXPECT_EQ(record.GetCharacter(), character);
+    EXPECT_GT(record.GetVitality(), 0);
+    const std::pair<int, int> values[] = {{record.GetIntimacy(), kParamIntimacy}, {record.GetHunger(), kParamHunger},
+                                          {record.GetHealth(), kParamHealth},     {record.GetParam400(), kParam400},
+                                          {record.GetStress(), kParamStress},     {record.GetMotion(), kParamMotion}};
+    for (const auto& [value, code] : values) {
+      EXPECT_EQ(record.ClampParam(value, code), value) << "character " << character << " code " << code;
+    }
+    for (int value = -10; value <= 110; value += 15) {
+      record.SetIntimacy(value);
+      record.SetHunger(value);
+      record.SetHealth(value);
+      record.SetStress(value);
+      record.SetMotion(value);
+      cage.m_value = value;
+      record.SetBirth(clock.Now() - static_cast<std::int64_t>(value + 10) * 3600 * 24);
+      for (int draw = 0; draw < 40; ++draw) {
+        EXPECT_FALSE(PickComment(record, draw % 2 == 0).empty()) << "character " << character << " value " << value;
+      }
+    }
+  }
+  EXPECT_TRUE(m_messages.Log().empty());
 }
 
 // The life-cycle values against the formulas that use them, with the middle of
