@@ -7,6 +7,7 @@
 #include "pet/data_file.h"
 #include "pet/folders.h"
 #include "pet/message_box.h"
+#include "pet/store_info.h"
 #include "pet/string_table.h"
 
 std::array<ObjectTypeEntry, kObjectTypeCount> g_ObjectTypes;
@@ -127,5 +128,6 @@ int FillObjectCatalogue() {
     const int row = entry.m_nClass / 100 - 1;
     if (row >= 1) entry.m_strLayoutGroup = CsvCellText(row, 1, layouts);
   }
+  LoadStoreInfo();
   return filled;
 }

@@ -48,7 +48,8 @@ int GetObjectStock(int type);
 void SetObjectStock(int type, int count);
 std::string GetObjectDisplayName(int type);
 
-// Empties the catalogue and fills it from the ObjectGroup and LayoutGroup
-// tables. A row whose asset files are missing is reported and left out; the
-// rows after it still fill. Returns the number of entries filled.
+// Empties the catalogue, fills it from the ObjectGroup and LayoutGroup tables
+// and reads the stock file. A row whose asset files are missing is reported
+// and left out; the rows after it, the layout groups and the stock still come.
+// Returns the number of entries filled.
 int FillObjectCatalogue();

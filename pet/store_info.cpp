@@ -26,6 +26,7 @@ std::filesystem::path StoreInfoFile() { return platform::GamePath::Resolve(kStor
 
 bool LoadStoreInfo() {
   const std::filesystem::path file = StoreInfoFile();
+  g_bStoreInfoUnread = false;
   if (!platform::Files::Exists(file)) return false;
   platform::ArchiveReader in;
   if (!in.LoadFile(file)) {

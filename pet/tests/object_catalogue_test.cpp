@@ -63,6 +63,13 @@ TEST_F(ObjectCatalogueTest, FillSkipsARowWithMissingAssetsAndGoesOn) {
   EXPECT_EQ(g_ObjectTypes[0].m_strLayoutGroup, "") << "food has no layout group";
 }
 
+TEST_F(ObjectCatalogueTest, FillReadsTheStockFileLast) {
+  WriteStandardCatalogue();
+  WriteBytes("rooms/StoreInfo.dat", std::string("\x01\0\0\0\x92\x01\0\0\x04\0\0\0", 12));
+  FillObjectCatalogue();
+  EXPECT_EQ(GetObjectStock(402), 4);
+}
+
 TEST_F(ObjectCatalogueTest, AssetNames) {
   WriteStandardCatalogue();
   FillObjectCatalogue();
