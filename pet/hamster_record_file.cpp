@@ -1,7 +1,7 @@
 #include "pet/hamster_record.h"
 
 #include <algorithm>
-#include <cctype>
+#include <optional>
 
 #include "pet/folders.h"
 #include "pet/message_box.h"

@@ -63,7 +63,10 @@ bool SaveStoreInfo() {
   if (g_bStoreInfoUnread && platform::Files::Exists(file)) {
     std::filesystem::path aside = file;
     aside += ".bad";
-    if (!platform::Files::Rename(file, aside)) return false;
+    if (!platform::Files::Rename(file, aside)) {
+      platform::DebugTrace(FormatWithPath("ERROR: %s cannot be kept aside; not overwritten", kStoreInfoPath));
+      return false;
+    }
   }
   g_bStoreInfoUnread = false;
 
