@@ -1,0 +1,274 @@
+#include "engine/primitive_list.h"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+#include "engine/model.h"
+#include "engine/rasterizer.h"
+#include "engine/texture.h"
+#include "engine/wrapping_int.h"
+
+namespace {
+
+constexpr int kInitialVertices = 256;
+constexpr int kInitialBufferBytes = 65536;
+constexpr int kGrowthHeadroomBytes = 16384;
+constexpr int kLargestRecordBytes = 84;  // a textured quad
+
+// Record words: type, next record of the bucket, corner count, then per type
+// texture slot and pitch, or the colour; then the corners (and u, v pairs).
+enum RecordWord { kType, kNext, kCount, kTextureSlot, kColour = kTextureSlot, kPitch };
+constexpr int kTexturedHeaderWords = 5;
+constexpr int kSolidHeaderWords = 4;
+
+constexpr int kNoRecord = -1;
+
+bool OnScreen(std::int64_t coordinate) {
+    return coordinate >= -CPrimitiveList::kScreenLimit && coordinate <= CPrimitiveList::kScreenLimit;
+}
+
+}  // namespace
+
+CPrimitiveList::CPrimitiveList()
+    : m_projected(kInitialVertices), m_buffer(kInitialBufferBytes / 4) {
+    ResetBounds();
+}
+
+void CPrimitiveList::SetDepthBuckets(int count, float nearZ, float farZ) {
+    m_bucketHeads.assign(static_cast<std::size_t>(std::max(count, 0)), kNoRecord);
+    m_fNear = nearZ;
+    m_fFar = farZ;
+    m_fStep = count > 0 ? (farZ - nearZ) / static_cast<float>(count) : 0.0f;
+    Clear();
+}
+
+void CPrimitiveList::SetScreenOffset(int x, int y) {
+    m_nOffsetX = x;
+    m_nOffsetY = y;
+}
+
+void CPrimitiveList::Clear() {
+    m_nUsedWords = 0;
+    std::fill(m_bucketHeads.begin(), m_bucketHeads.end(), kNoRecord);
+    m_textures.clear();
+    m_nTextureSlot = -1;
+}
+
+void CPrimitiveList::ResetBounds() {
+    m_nMinX = m_nMinY = 0x7FFF;
+    m_nMaxX = m_nMaxY = -0x8000;
+}
+
+int CPrimitiveList::GetBounds(int& left, int& top, int& right, int& bottom) const {
+    if (m_nMinX > m_nMaxX) {
+        return 0;
+    }
+    left = m_nMinX;
+    top = m_nMinY;
+    right = m_nMaxX;
+    bottom = m_nMaxY;
+    return 1;
+}
+
+int CPrimitiveList::BucketIndex(float depth) const {
+    if (m_bucketHeads.empty() || !(depth >= m_fNear) || depth >= m_fFar) {
+        return -1;
+    }
+    const float index = (depth - m_fNear) / m_fStep;
+    if (!(index >= 0.0f)) {
+        return -1;
+    }
+    // A depth just below far can round up to the count: it belongs in the last bucket.
+    const int last = BucketCount() - 1;
+    return index >= static_cast<float>(last) ? last : static_cast<int>(index);
+}
+
+bool CPrimitiveList::Reserve(int bytes) {
+    const std::size_t needed = static_cast<std::size_t>(m_nUsedWords) * 4 + static_cast<std::size_t>(bytes);
+    if (needed <= m_buffer.size() * 4) {
+        return true;
+    }
+    try {
+        m_buffer.resize((needed + kGrowthHeadroomBytes + 3) / 4);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
+std::int32_t CPrimitiveList::BeginRecord(float depth, int count, const int* xy, PrimitiveType type, int words) {
+    const int bucket = BucketIndex(depth);
+    if (bucket < 0 || (count != 3 && count != 4)) {
+        return kNoRecord;
+    }
+    int corners[8];
+    for (int i = 0; i < 2 * count; i += 2) {
+        const std::int64_t x = static_cast<std::int64_t>(xy[i]) + m_nOffsetX;
+        const std::int64_t y = static_cast<std::int64_t>(xy[i + 1]) + m_nOffsetY;
+        if (!OnScreen(x) || !OnScreen(y)) {
+            return kNoRecord;
+        }
+        corners[i] = static_cast<int>(x);
+        corners[i + 1] = static_cast<int>(y);
+    }
+    if (!Reserve(words * 4)) {
+        return kNoRecord;
+    }
+    const std::int32_t record = m_nUsedWords;
+    m_nUsedWords += words;
+    std::int32_t* out = &m_buffer[static_cast<std::size_t>(record)];
+    out[kType] = type;
+    out[kNext] = m_bucketHeads[static_cast<std::size_t>(bucket)];
+    out[kCount] = count;
+    const int header = type == PRIM_FLAT || type == PRIM_CHECKER ? kSolidHeaderWords : kTexturedHeaderWords;
+    for (int i = 0; i < 2 * count; i += 2) {
+        out[header + i] = corners[i];
+        out[header + i + 1] = corners[i + 1];
+        m_nMinX = std::min(m_nMinX, corners[i]);
+        m_nMaxX = std::max(m_nMaxX, corners[i]);
+        m_nMinY = std::min(m_nMinY, corners[i + 1]);
+        m_nMaxY = std::max(m_nMaxY, corners[i + 1]);
+    }
+    // Newest first within a bucket: the polygon added first is drawn last.
+    m_bucketHeads[static_cast<std::size_t>(bucket)] = record;
+    return record;
+}
+
+void CPrimitiveList::AddPolygon(float depth, int count, const int* xy, const int* uv, int attribute) {
+    const auto type = static_cast<PrimitiveType>((attribute & (POLY_KEYED | POLY_BLEND)) >> 1);
+    const std::int32_t record = BeginRecord(depth, count, xy, type, kTexturedHeaderWords + 4 * count);
+    if (record == kNoRecord) {
+        return;
+    }
+    std::int32_t* out = &m_buffer[static_cast<std::size_t>(record)];
+    out[kTextureSlot] = m_nTextureSlot;
+    out[kPitch] = m_nTextureSlot >= 0 ? m_textures[static_cast<std::size_t>(m_nTextureSlot)].pitch : 0;
+    std::copy(uv, uv + 2 * count, out + kTexturedHeaderWords + 2 * count);
+}
+
+void CPrimitiveList::AddSolidPolygon(float depth, int count, const int* xy, std::uint16_t colour,
+                                     PrimitiveType type) {
+    if (type != PRIM_FLAT && type != PRIM_CHECKER) {
+        return;
+    }
+    const std::int32_t record = BeginRecord(depth, count, xy, type, kSolidHeaderWords + 2 * count);
+    if (record != kNoRecord) {
+        m_buffer[static_cast<std::size_t>(record) + kColour] = colour;
+    }
+}
+
+void CPrimitiveList::AddModel(CModel& model, CCamera& camera, const CTexture* texture) {
+    if (texture != nullptr) {
+        m_textures.push_back({texture->m_pPixels, texture->Width(), texture->Height()});
+        m_nTextureSlot = static_cast<int>(m_textures.size()) - 1;
+    } else {
+        m_nTextureSlot = -1;
+    }
+    const int vertexCount = model.GetVertexCount();
+    if (VertexCapacity() < vertexCount) {
+        try {
+            m_projected.assign(static_cast<std::size_t>(vertexCount), ProjectedVertex{});
+        } catch (const std::bad_alloc&) {
+            return;  // the model is skipped this frame
+        }
+    }
+    if (!Reserve(model.GetPolygonCount() * kLargestRecordBytes)) {
+        return;
+    }
+
+    CTransform cameraWorld, rootWorld;
+    camera.CopyWorld(cameraWorld);
+    model.m_root.CopyWorld(rootWorld);
+    const CTransform view = RigidInverse(cameraWorld) * rootWorld;
+    // Each vertex takes the projection of the last bone (in model order) that lists it.
+    for (int b = 0; b < model.GetBoneCount(); ++b) {
+        CBone& bone = model.GetBone(b);
+        CTransform rootRelative;
+        bone.CopyRootRelative(rootRelative);
+        camera.ProjectIndexed(view * rootRelative, model.GetVertices(), bone.m_indices.data(), bone.GetIndexCount(),
+                              m_projected.data());
+    }
+
+    for (int p = 0; p < model.GetPolygonCount(); ++p) {
+        const ModelPolygon& polygon = model.GetPolygon(p);
+        const int count = polygon.cornerCount;
+        // No bone projects an orphan corner: drawing it would use stale positions.
+        if (!polygon.carried || (count != 3 && count != 4)) {
+            continue;
+        }
+        const ProjectedVertex* corner[4];
+        bool usable = true;
+        for (int c = 0; c < count; ++c) {
+            const std::int32_t vertex = polygon.corners[c].vertex;
+            if (vertex < 0 || vertex >= vertexCount) {
+                usable = false;
+                break;
+            }
+            corner[c] = &m_projected[static_cast<std::size_t>(vertex)];
+            // Behind the eye or not a number: its screen position means nothing.
+            if (!(corner[c]->z > 0.0f) || !std::isfinite(corner[c]->z)) {
+                usable = false;
+                break;
+            }
+        }
+        if (!usable) {
+            continue;
+        }
+        const ProjectedVertex& p0 = *corner[0];
+        const ProjectedVertex& p1 = *corner[1];
+        const ProjectedVertex& p2 = *corner[2];
+        const std::int32_t facing = WrapSub(WrapMul(WrapSub(p1.x, p0.x), WrapSub(p2.y, p1.y)),
+                                            WrapMul(WrapSub(p1.y, p0.y), WrapSub(p2.x, p1.x)));
+        if ((polygon.attribute & POLY_DOUBLE_SIDED) == 0 && facing <= 0) {
+            continue;
+        }
+        float nearest = corner[0]->z;
+        float farthest = corner[0]->z;
+        int xy[8];
+        int uv[8];
+        for (int c = 0; c < count; ++c) {
+            nearest = std::min(nearest, corner[c]->z);
+            farthest = std::max(farthest, corner[c]->z);
+            xy[2 * c] = corner[c]->x;
+            xy[2 * c + 1] = corner[c]->y;
+            uv[2 * c] = polygon.corners[c].u;
+            uv[2 * c + 1] = polygon.corners[c].v;
+        }
+        AddPolygon(0.5f * (nearest + farthest), count, xy, uv, polygon.attribute);
+    }
+}
+
+void CPrimitiveList::Draw(CRasterizer& rasterizer) const {
+    for (int bucket = BucketCount() - 1; bucket >= 0; --bucket) {
+        for (std::int32_t record = m_bucketHeads[static_cast<std::size_t>(bucket)]; record != kNoRecord;) {
+            const std::int32_t* words = &m_buffer[static_cast<std::size_t>(record)];
+            const int type = words[kType];
+            const int count = words[kCount];
+            if (type == PRIM_FLAT || type == PRIM_CHECKER) {
+                const int* xy = words + kSolidHeaderWords;
+                const auto colour = static_cast<std::uint16_t>(words[kColour]);
+                if (type == PRIM_FLAT) {
+                    rasterizer.DrawFlat(count, xy, colour);
+                } else {
+                    rasterizer.DrawChecker(count, xy, colour);
+                }
+            } else {
+                const int slot = words[kTextureSlot];
+                const TextureRef texture =
+                    slot >= 0 ? m_textures[static_cast<std::size_t>(slot)] : TextureRef{nullptr, 0, 0};
+                rasterizer.SetTexture(texture.texels, words[kPitch], texture.height);
+                const int* xy = words + kTexturedHeaderWords;
+                const int* uv = xy + 2 * count;
+                switch (m_bDrawAllKeyed ? PRIM_KEYED : type) {
+                    case PRIM_TEXTURED: rasterizer.DrawTextured(count, xy, uv); break;
+                    case PRIM_KEYED: rasterizer.DrawKeyed(count, xy, uv); break;
+                    case PRIM_BLEND: rasterizer.DrawBlend(count, xy, uv); break;
+                    case PRIM_KEYED_BLEND: rasterizer.DrawKeyedBlend(count, xy, uv); break;
+                    default: break;
+                }
+            }
+            record = words[kNext];
+        }
+    }
+}
