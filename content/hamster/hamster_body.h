@@ -1,0 +1,45 @@
+#pragma once
+
+// The hamster's body model: a round low-poly figure with a big head, ears, four
+// paws and a stub tail, each part carried by its own bone. It faces +Z and stands
+// on y = 0; +X is its left side.
+
+#include <string>
+
+#include "content/kit/mesh_builder.h"
+#include "content/kit/model_writer.h"
+
+// Where each part lies in the coat texture, so the painter can colour texels by
+// the point of the body they land on.
+struct HamsterBody {
+    BacModel model;
+    EllipsoidTexels body;
+    EllipsoidTexels head;
+    EllipsoidTexels ear;   // both ears share one picture (in the left ear's place)
+    EllipsoidTexels paw;   // all four paws share one picture
+    EllipsoidTexels tail;
+    EllipsoidTexels nose;
+};
+
+inline constexpr int kCoatTextureSize = 256;
+
+// Bone names, shared by the model and its motions.
+namespace hamster_bone {
+inline const std::string kBody = "body";
+inline const std::string kHead = "head";
+inline const std::string kEarLeft = "ear_l";
+inline const std::string kEarRight = "ear_r";
+inline const std::string kLegFrontLeft = "leg_fl";
+inline const std::string kLegFrontRight = "leg_fr";
+inline const std::string kLegBackLeft = "leg_bl";
+inline const std::string kLegBackRight = "leg_br";
+inline const std::string kTail = "tail";
+}  // namespace hamster_bone
+
+// Joints the motions turn parts about (the bones' origins).
+namespace hamster_joint {
+inline constexpr Vec3 kBody{0, 130, -20};
+inline constexpr Vec3 kNeck{0, 170, 90};
+}  // namespace hamster_joint
+
+HamsterBody BuildHamsterBody();
