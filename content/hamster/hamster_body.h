@@ -10,7 +10,8 @@
 #include "content/kit/model_writer.h"
 
 // Where each part lies in the coat texture, so the painter can colour texels by
-// the point of the body they land on.
+// the point of the body they land on. The part shapes keep the units they were
+// drawn in; the model itself is scaled up to the room's size.
 struct HamsterBody {
     BacModel model;
     EllipsoidTexels body;
@@ -35,11 +36,5 @@ inline const std::string kLegBackLeft = "leg_bl";
 inline const std::string kLegBackRight = "leg_br";
 inline const std::string kTail = "tail";
 }  // namespace hamster_bone
-
-// Joints the motions turn parts about (the bones' origins).
-namespace hamster_joint {
-inline constexpr Vec3 kBody{0, 130, -20};
-inline constexpr Vec3 kNeck{0, 170, 90};
-}  // namespace hamster_joint
 
 HamsterBody BuildHamsterBody();

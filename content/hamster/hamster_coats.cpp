@@ -203,14 +203,14 @@ Rgb PaintHead(const Coat& coat, const Spot& spot)
 
 Rgb PaintEar(const Coat& coat, const Spot& spot)
 {
-    Rgb outer = Scale(coat.top, 0.92);
+    Rgb outer = coat.top;
     if (coat.pattern == CoatPattern::Panda || (coat.pattern == CoatPattern::Piebald && coat.amount > 0.6))
         outer = coat.mark;
     if (coat.pattern == CoatPattern::Band && coat.place > 1.5)
         outer = coat.mark;
     // Front side: pink inside a rim of fur.
     const double inner = Smooth(0.1, 0.35, spot.local.z) * Smooth(0.95, 0.75, std::hypot(spot.local.x, spot.local.y) + 0.25);
-    return Shade(Mix(outer, kEarPink, inner), Unit(spot.normal + Vec3{0, 0.3, 0}));
+    return Scale(Mix(outer, kEarPink, inner), 1.0 + 0.05 * spot.local.y);
 }
 
 Rgb PaintPaw(const Spot& spot)
@@ -266,11 +266,11 @@ std::vector<Coat> MakeCoats()
         Make("e2", {230, 178, 104}, cream),
         Make("e3", {190, 112, 52}, {236, 214, 182}),
         Make("e4", {238, 214, 170}, {244, 238, 226}),
-        Make("e5", {236, 190, 146}, {244, 232, 218}),
+        Make("e5", {240, 184, 138}, {244, 230, 214}),
         Make("e6", {234, 206, 158}, {244, 238, 226}, P::Band, kWhite, 0.55, 0.0),
         // d: white and grey.
         Make("d1", {236, 234, 228}, {242, 240, 236}),
-        Make("d2", {238, 228, 206}, {242, 238, 228}),
+        Make("d2", {240, 236, 228}, {242, 240, 236}, P::Piebald, {232, 206, 160}, 0.4, -0.3, 5),
         Make("d3", {236, 234, 228}, {242, 240, 236}, P::Piebald, {176, 176, 184}, 0.35, 0.4, 7),
         Make("d4", {172, 168, 170}, {226, 222, 222}),
         Make("d5", {108, 110, 122}, {196, 196, 202}),
