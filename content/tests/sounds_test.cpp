@@ -1,0 +1,93 @@
+// The game's wave files as the build writes them: every sound the code can ask
+// for exists where it looks, parses with the game's own wave reader, and is a
+// soft 16-bit file of a sensible length.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "pet/line_scrambler.h"
+#include "platform/core/wave_file.h"
+
+namespace {
+
+const std::filesystem::path kSoundFolder = std::filesystem::path(COZUMO_GAME_DIR) / "sound";
+
+// Sound effects the game plays by name: buttons, clicks and scenes.
+const char* const kEffects[] = {"se01.wav", "se02.wav", "pipu.wav", "Gacha.wav", "cage.wav", "birth.wav",
+                                "grow.wav", "death.wav", "desertion.wav", "clean.wav", "f_1.wav", "f_2.wav",
+                                "f_3.wav", "f_4.wav", "f_5.wav"};
+// Scene sounds hold the game until they end, so they stay short.
+const char* const kSceneSounds[] = {"birth.wav", "grow.wav", "death.wav", "desertion.wav", "clean.wav",
+                                    "f_1.wav", "f_2.wav", "f_3.wav", "f_4.wav", "f_5.wav"};
+const char* const kMusic[] = {"main.wav", "data.wav", "option.wav", "layout.wav", "shop.wav"};
+
+platform::WaveData ReadSound(const std::filesystem::path& path) {
+  platform::WaveData wave;
+  std::string error;
+  EXPECT_TRUE(platform::ReadWaveFile(path, wave, error)) << path << ": " << error;
+  return wave;
+}
+
+void ExpectSoftPcm(const std::filesystem::path& path, const platform::WaveData& wave) {
+  EXPECT_EQ(wave.format.bitsPerSample, 16) << path;
+  EXPECT_TRUE(wave.format.sampleRate == 22050 || wave.format.sampleRate == 44100) << path;
+  EXPECT_EQ(wave.format.channels, 1) << path;
+  int loudest = 0;
+  for (std::size_t i = 0; i + 1 < wave.samples.size(); i += 2) {
+    const auto s = static_cast<std::int16_t>(wave.samples[i] | (wave.samples[i + 1] << 8));
+    loudest = std::max(loudest, std::abs(static_cast<int>(s)));
+  }
+  EXPECT_GT(loudest, 1000) << path << " is nearly silent";
+  EXPECT_LT(loudest, 32000) << path << " reaches full scale";
+}
+
+TEST(Sounds, EveryEffectTheGameNamesIsASoftWave) {
+  for (const char* name : kEffects) {
+    const std::filesystem::path path = kSoundFolder / "se" / name;
+    const platform::WaveData wave = ReadSound(path);
+    ExpectSoftPcm(path, wave);
+    EXPECT_LE(wave.DurationMilliseconds(), 3000u) << path;
+  }
+  for (const char* name : kSceneSounds) {
+    EXPECT_LE(ReadSound(kSoundFolder / "se" / name).DurationMilliseconds(), 2800u) << name;
+  }
+}
+
+TEST(Sounds, EveryPieceOfMusicIsAGentleLoopOfTwentyToFortySeconds) {
+  for (const char* name : kMusic) {
+    const std::filesystem::path path = kSoundFolder / "bgm" / name;
+    const platform::WaveData wave = ReadSound(path);
+    ExpectSoftPcm(path, wave);
+    EXPECT_GE(wave.DurationMilliseconds(), 20000u) << path;
+    EXPECT_LE(wave.DurationMilliseconds(), 40000u) << path;
+  }
+}
+
+// Every action sound the SOUND table names lies in the effect folder.
+TEST(Sounds, EveryActionSoundOfTheSoundTableExists) {
+  const std::filesystem::path table = std::filesystem::path(COZUMO_GAME_DIR) / "dat" / "SOUND.qd";
+  if (!std::filesystem::exists(table)) GTEST_SKIP() << "no SOUND table in the game folder yet";
+  std::ifstream in(table, std::ios::binary);
+  std::string line;
+  int named = 0;
+  while (std::getline(in, line)) {
+    const std::string text = DecodeLine(line, kScrambledLineKind);
+    const std::size_t comma = text.find(',');
+    if (comma == std::string::npos) continue;
+    std::string file = text.substr(comma + 1);
+    if (const std::size_t cr = file.find('\r'); cr != std::string::npos) file.resize(cr);
+    const std::filesystem::path path = kSoundFolder / "se" / file;
+    ExpectSoftPcm(path, ReadSound(path));
+    ++named;
+  }
+  EXPECT_GT(named, 0) << "the SOUND table names no sound";
+}
+
+}  // namespace
