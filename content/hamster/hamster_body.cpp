@@ -31,7 +31,7 @@ HamsterBody BuildHamsterBody()
     MeshBuilder mesh;
     const Vec3 up{0, 1, 0}, forward{0, 0, 1}, down{0, -1, 0}, back{0, 0, -1};
 
-    const Vec3 bodyJoint{0, 120, -20};
+    const Vec3 bodyJoint{0, 120, 20};
     const int body = mesh.AddBone(kBody, -1, bodyJoint, bodyJoint + up * 100, bodyJoint + forward * 100);
     const Vec3 neck{0, 165, 90};
     const int head = mesh.AddBone(kHead, body, neck, neck + forward * 100, neck + up * 100);

@@ -4,27 +4,26 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "content/kit/binary_output.h"
 
 namespace {
 
-constexpr Rgb kEarPink{236, 164, 170};
-constexpr Rgb kPawPink{242, 186, 184};
-constexpr Rgb kNosePink{226, 122, 142};
-constexpr Rgb kBlush{244, 156, 164};
-constexpr Rgb kEyeDark{26, 20, 30};
-constexpr Rgb kEyeShine{236, 238, 244};
-constexpr Rgb kMouth{150, 84, 90};
-constexpr Rgb kWhite{240, 238, 232};
-constexpr Rgb kBlack{40, 34, 38};
+constexpr Colour kEarPink{236, 164, 170};
+constexpr Colour kPawPink{242, 186, 184};
+constexpr Colour kNosePink{226, 122, 142};
+constexpr Colour kBlush{244, 156, 164};
+constexpr Colour kEyeDark{26, 20, 30};
+constexpr Colour kEyeShine{236, 238, 244};
+constexpr Colour kMouth{150, 84, 90};
+constexpr Colour kWhite{240, 238, 232};
+constexpr Colour kBlack{40, 34, 38};
 
-Rgb Mix(const Rgb& a, const Rgb& b, double t)
+Colour Mix(const Colour& a, const Colour& b, double t)
 {
     t = std::clamp(t, 0.0, 1.0);
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
 
-Rgb Scale(const Rgb& a, double s) { return {a.r * s, a.g * s, a.b * s}; }
+Colour Scale(const Colour& a, double s) { return {a.r * s, a.g * s, a.b * s}; }
 
 double Smooth(double edge0, double edge1, double x)
 {
@@ -86,19 +85,19 @@ Spot SpotOf(const EllipsoidTexels& part, double u, double v)
 }
 
 // Light from above, the same in every facing.
-Rgb Shade(const Rgb& colour, const Vec3& normal)
+Colour Shade(const Colour& colour, const Vec3& normal)
 {
     const double light = 0.80 + 0.24 * normal.y + 0.04 * normal.z;
     return Scale(colour, light);
 }
 
 // The coat colour of the fur at a point of the body or head (before the face).
-Rgb Fur(const Coat& coat, const Spot& spot, bool onHead)
+Colour Fur(const Coat& coat, const Spot& spot, bool onHead)
 {
     const Vec3& p = spot.point;
     // Belly and chin: the underside.
     const double under = Smooth(-0.05, -0.45, spot.normal.y);
-    Rgb colour = Mix(coat.top, coat.belly, under);
+    Colour colour = Mix(coat.top, coat.belly, under);
     switch (coat.pattern) {
     case CoatPattern::Solid:
         break;
@@ -160,10 +159,10 @@ Rgb Fur(const Coat& coat, const Spot& spot, bool onHead)
 // Angle between two unit vectors.
 double Apart(const Vec3& a, const Vec3& b) { return std::acos(std::clamp(Dot(a, b), -1.0, 1.0)); }
 
-Rgb PaintHead(const Coat& coat, const Spot& spot)
+Colour PaintHead(const Coat& coat, const Spot& spot)
 {
     const Vec3& u = spot.local;  // x = the hamster's left, y = up, z = forward
-    Rgb colour = Fur(coat, spot, true);
+    Colour colour = Fur(coat, spot, true);
     const double side = u.x >= 0 ? 1.0 : -1.0;
     const Vec3 eye = Unit(Vec3{side * 0.60, 0.30, 0.74});
 
@@ -201,9 +200,9 @@ Rgb PaintHead(const Coat& coat, const Spot& spot)
     return colour;
 }
 
-Rgb PaintEar(const Coat& coat, const Spot& spot)
+Colour PaintEar(const Coat& coat, const Spot& spot)
 {
-    Rgb outer = coat.top;
+    Colour outer = coat.top;
     if (coat.pattern == CoatPattern::Panda || (coat.pattern == CoatPattern::Piebald && coat.amount > 0.6))
         outer = coat.mark;
     if (coat.pattern == CoatPattern::Band && coat.place > 1.5)
@@ -213,35 +212,33 @@ Rgb PaintEar(const Coat& coat, const Spot& spot)
     return Scale(Mix(outer, kEarPink, inner), 1.0 + 0.05 * spot.local.y);
 }
 
-Rgb PaintPaw(const Spot& spot)
+Colour PaintPaw(const Spot& spot)
 {
     // Little toes: darker creases on the front.
-    Rgb colour = kPawPink;
+    Colour colour = kPawPink;
     const double toes = std::sin(std::atan2(spot.local.y, spot.local.x) * 4.0);
     if (spot.local.z > 0.7 && toes > 0.85)
         colour = Scale(colour, 0.85);
     return Shade(colour, spot.normal);
 }
 
-Rgb PaintNose(const Spot& spot)
+Colour PaintNose(const Spot& spot)
 {
-    Rgb colour = kNosePink;
+    Colour colour = kNosePink;
     if (std::hypot(spot.local.x, spot.local.y - 0.45) < 0.25 && spot.local.z > 0.3)
-        colour = Mix(colour, Rgb{246, 214, 222}, 0.7);
+        colour = Mix(colour, Colour{246, 214, 222}, 0.7);
     return Shade(colour, spot.normal);
 }
 
 // The pixel as both programs' loaders keep it opaque.
-void Store(CoatPicture& picture, int x, int y, const Rgb& colour, double grain)
+Rgb Opaque(const Colour& colour, double grain)
 {
-    const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(picture.width) + static_cast<size_t>(x)) * 3;
-    const double channel[3] = {colour.r * grain, colour.g * grain, colour.b * grain};
-    for (int c = 0; c < 3; ++c)
-        picture.rgb[at + static_cast<size_t>(c)] = static_cast<uint8_t>(std::clamp(std::lround(channel[c]), 8L, 244L));
+    auto channel = [grain](double value) { return static_cast<uint8_t>(std::clamp(std::lround(value * grain), 8L, 244L)); };
+    return {channel(colour.r), channel(colour.g), channel(colour.b)};
 }
 
-Coat Make(const std::string& stem, Rgb top, Rgb belly, CoatPattern pattern = CoatPattern::Solid, Rgb mark = {},
-          double amount = 0.5, double place = 0.0, uint32_t seed = 1, Rgb mark2 = {})
+Coat Make(const std::string& stem, Colour top, Colour belly, CoatPattern pattern = CoatPattern::Solid, Colour mark = {},
+          double amount = 0.5, double place = 0.0, uint32_t seed = 1, Colour mark2 = {})
 {
     Coat coat;
     coat.stem = stem;
@@ -259,7 +256,7 @@ Coat Make(const std::string& stem, Rgb top, Rgb belly, CoatPattern pattern = Coa
 std::vector<Coat> MakeCoats()
 {
     using P = CoatPattern;
-    const Rgb cream{242, 232, 212};
+    const Colour cream{242, 232, 212};
     return {
         // e: golden and cream, the common coats.
         Make("e1", {214, 150, 72}, cream),
@@ -286,7 +283,7 @@ std::vector<Coat> MakeCoats()
         Make("b1", {150, 104, 70}, {224, 202, 172}),
         Make("b2", {178, 134, 94}, {232, 214, 188}),
         Make("b3", {110, 72, 50}, {206, 178, 150}),
-        Make("b4", {200, 122, 70}, {236, 212, 180}, P::Ticked, {120, 70, 40}, 0.3, 0, 5),
+        Make("b4", {214, 148, 112}, {238, 216, 196}, P::Ticked, {146, 88, 62}, 0.3, 0, 5),
         Make("b5", {150, 118, 82}, {214, 204, 190}, P::Ticked, {66, 52, 40}, 0.8, 0, 8),
         Make("b6", {196, 128, 76}, {238, 220, 196}, P::DorsalStripe, {104, 62, 40}, 0.4, 0, 1),
         // a: silver-blue and the rare patterned coats.
@@ -317,16 +314,13 @@ const Coat& CoatByStem(const std::string& stem)
     throw std::out_of_range("no coat " + stem);
 }
 
-CoatPicture PaintCoat(const HamsterBody& body, const Coat& coat)
+RgbPicture PaintCoat(const HamsterBody& body, const Coat& coat)
 {
-    CoatPicture picture;
-    picture.width = kCoatTextureSize;
-    picture.height = kCoatTextureSize;
-    picture.rgb.assign(static_cast<size_t>(picture.width * picture.height * 3), 0);
-    for (int y = 0; y < picture.height; ++y)
-        for (int x = 0; x < picture.width; ++x) {
+    RgbPicture picture(kCoatTextureSize, kCoatTextureSize);
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x) {
             const double u = x, v = y;
-            Rgb colour = coat.top;
+            Colour colour = coat.top;
             if (body.body.Contains(u, v)) {
                 const Spot spot = SpotOf(body.body, u, v);
                 colour = Shade(Fur(coat, spot, false), spot.normal);
@@ -344,41 +338,8 @@ CoatPicture PaintCoat(const HamsterBody& body, const Coat& coat)
             }
             // A fine grain of fur.
             const double grain = 0.96 + 0.08 * Lattice(x, y, 0, coat.seed + 101);
-            Store(picture, x, y, colour, grain);
+            picture.At(x, y) = Opaque(colour, grain);
         }
     return picture;
 }
 
-void WriteCoatFile(const std::string& path, const CoatPicture& picture)
-{
-    const uint32_t rowBytes = (static_cast<uint32_t>(picture.width) * 3 + 3) & ~3u;
-    const uint32_t pixelBytes = rowBytes * static_cast<uint32_t>(picture.height);
-    ByteWriter out;
-    out.U8('B');
-    out.U8('M');
-    out.U32(54 + pixelBytes);
-    out.U32(0);
-    out.U32(54);
-    out.U32(40);
-    out.U32(static_cast<uint32_t>(picture.width));
-    out.U32(static_cast<uint32_t>(picture.height));
-    out.U16(1);
-    out.U16(24);
-    out.U32(0);
-    out.U32(pixelBytes);
-    out.U32(2835);
-    out.U32(2835);
-    out.U32(0);
-    out.U32(0);
-    for (int y = picture.height - 1; y >= 0; --y) {
-        for (int x = 0; x < picture.width; ++x) {
-            const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(picture.width) + static_cast<size_t>(x)) * 3;
-            out.U8(picture.rgb[at + 2]);
-            out.U8(picture.rgb[at + 1]);
-            out.U8(picture.rgb[at]);
-        }
-        for (uint32_t pad = static_cast<uint32_t>(picture.width) * 3; pad < rowBytes; ++pad)
-            out.U8(0);
-    }
-    WriteBinaryFile(path, out.Bytes());
-}

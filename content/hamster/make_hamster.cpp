@@ -23,9 +23,9 @@ int main(int argc, char** argv)
         for (const NamedMotion& motion : HamsterMotions(skeleton))
             WriteMotionFile(game + "/" + motion.path, motion.motion);
         for (const Coat& coat : HamsterCoats())
-            WriteCoatFile(game + "/3d/hamster/" + coat.stem + ".qd", PaintCoat(body, coat));
+            WriteBmpFile(game + "/3d/hamster/" + coat.stem + ".qd", PaintCoat(body, coat));
         // The default coat the desktop program gets back after a walk.
-        WriteCoatFile(game + "/3d/hamster/figure.t", PaintCoat(body, CoatByStem("e1")));
+        WriteBmpFile(game + "/3d/hamster/figure.t", PaintCoat(body, CoatByStem("e1")));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "make_hamster: %s\n", error.what());
         return 1;
