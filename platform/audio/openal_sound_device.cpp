@@ -160,4 +160,8 @@ std::unique_ptr<SoundDevice> OpenOpenAlSoundDevice(const char* deviceName) {
     return MakeOpenAlSoundDevice(OpenAlContext::Create(alcOpenDevice(deviceName), nullptr));
 }
 
+void UseOpenAlSoundDevice() {
+    SetSoundDeviceOpener([] { return OpenOpenAlSoundDevice(); });
+}
+
 }  // namespace platform

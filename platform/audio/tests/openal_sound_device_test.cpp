@@ -43,6 +43,25 @@ TEST(OpenAlSoundDevice, ANamedOutputThatDoesNotExistGivesNoDevice) {
     EXPECT_EQ(OpenOpenAlSoundDevice("no such output"), nullptr);
 }
 
+TEST(OpenAlSoundDevice, TheProgramsDeviceOpensOnTheNullOutputAndIsShared) {
+    // The tests run with ALSOFT_DRIVERS=null: an output that plays to nowhere.
+    UseOpenAlSoundDevice();
+    std::shared_ptr<SoundDevice> device = AcquireSoundDevice();
+    if (device == nullptr) {
+        SetSoundDeviceOpener(nullptr);
+        GTEST_SKIP() << "no OpenAL output on this machine";
+    }
+    EXPECT_EQ(AcquireSoundDevice(), device);
+    std::unique_ptr<SoundBuffer> buffer = device->CreateBuffer();
+    ASSERT_NE(buffer, nullptr);
+    ASSERT_TRUE(buffer->Fill(kMono16, Tone(kRate / 10)));
+    EXPECT_TRUE(buffer->Play(true));
+    EXPECT_TRUE(buffer->IsPlaying());
+    buffer->Stop();
+    EXPECT_FALSE(buffer->IsPlaying());
+    SetSoundDeviceOpener(nullptr);
+}
+
 TEST(OpenAlSoundDevice, PlaysIntoTheLoopbackAtTheVolumeSetAndStopsToSilence) {
     std::unique_ptr<OpenAlLoopback> loopback = OpenAlLoopback::Open(kRate);
     ASSERT_NE(loopback, nullptr) << "OpenAL Soft without ALC_SOFT_loopback";
