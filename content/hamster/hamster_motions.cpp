@@ -11,6 +11,9 @@ namespace {
 using namespace hamster_bone;
 
 const Vec3 kUp{0, 1, 0};
+// Size and place of the hamster in the dialogs' previews.
+constexpr double kPreviewScale = 0.75;
+const Vec3 kPreviewOffset{-83, -188, 83};
 const Vec3 kSide{1, 0, 0};  // the hamster's left, before any turn
 
 double Wave(double frame, double frames, double cycles, double phase = 0.0)
@@ -135,11 +138,16 @@ std::vector<NamedMotion> HamsterMotions(const Skeleton& skeleton)
         motions.push_back({"3d/action/turnl-" + d + ".TRA", Turn(skeleton, facing, true)});
         motions.push_back({"3d/action/turnr-" + d + ".TRA", Turn(skeleton, facing, false)});
     }
-    // The dialogs' previews draw the figure unturned from the room's corner
-    // camera: half a quarter to the left looks straight at it.
+    // The dialogs' previews draw the figure unturned, five times the room's size,
+    // moved to (0, -50, -200) of the room's corner camera: the preview idle turns
+    // the hamster to look straight at that camera and brings it to the middle of
+    // the picture at a size that fits.
     const int previewFrames = 2 * kActionPeriod;
     motions.push_back({"3d/hamster/hamster.tra", AuthorMotion(skeleton, previewFrames, 2, [&](double frame) {
-                           return Standing(45.0, frame, previewFrames, 1.0);
+                           Pose pose = Standing(45.0, frame, previewFrames, 1.0);
+                           pose.Scale(kBody, kPreviewScale);
+                           pose.Move(kBody, kPreviewOffset);
+                           return pose;
                        })});
     return motions;
 }

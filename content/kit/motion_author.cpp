@@ -51,6 +51,14 @@ Pose& Pose::Move(const std::string& bone, const Vec3& offset)
     return *this;
 }
 
+Pose& Pose::Scale(const std::string& bone, double factor)
+{
+    if (!(factor > 0.0))
+        throw std::invalid_argument("scale must be positive");
+    m_bones[bone].scale *= factor;
+    return *this;
+}
+
 BonePose Pose::Of(const std::string& bone) const
 {
     const auto found = m_bones.find(bone);
@@ -77,7 +85,8 @@ Skeleton::Skeleton(const BacModel& model)
 std::array<double, kChannelCount> Skeleton::Channels(int bone, const BonePose& pose) const
 {
     // The engine poses a bone as inverse(rest) x local x rest; a model-space turn Q
-    // about the origin is local = rest Q rest^T, a model-space move t is rest t.
+    // about the origin is local = rest Q rest^T, a model-space move t is rest t, and
+    // a uniform scale stays what it is.
     const Mat3& rest = m_rest[static_cast<size_t>(bone)];
     const Mat3 local = rest * pose.rotation * Transposed(rest);
     const Vec3 move = rest * pose.translation;
@@ -95,7 +104,8 @@ std::array<double, kChannelCount> Skeleton::Channels(int bone, const BonePose& p
     }
     const Mat3 spin = Transposed(toD) * local;
     const double roll = std::atan2(spin.m[1][0], spin.m[0][0]) * 180.0 / kPi;
-    return {move.x, move.y, move.z, 100.0, 100.0, 100.0, d.x, d.y, d.z, roll};
+    const double percent = 100.0 * pose.scale;
+    return {move.x, move.y, move.z, percent, percent, percent, d.x, d.y, d.z, roll};
 }
 
 void MotionAuthor::Key(int frame, const Pose& pose)

@@ -30,6 +30,7 @@
 struct BonePose {
     Mat3 rotation;     // about the bone's origin, in model space
     Vec3 translation;  // in model space
+    double scale = 1.0;  // uniform, about the bone's origin; carries the bone's children too
 };
 
 class Pose {
@@ -38,6 +39,8 @@ public:
     Pose& Turn(const std::string& bone, const Vec3& axis, double degrees);
     // Adds a translation.
     Pose& Move(const std::string& bone, const Vec3& offset);
+    // Multiplies the bone's size (and so its children's) by factor.
+    Pose& Scale(const std::string& bone, double factor);
     // The bone's pose (the rest pose when it was never touched).
     BonePose Of(const std::string& bone) const;
 

@@ -177,6 +177,21 @@ TEST(KitMotionAuthor, EngineEvaluatesTheAuthoredPose)
     EXPECT_NEAR(moved.y, expected.y, 0.05);
     EXPECT_NEAR(moved.z, expected.z, 0.05);
 
+    // A uniform scale of the body shrinks the head with it, about the body's origin.
+    MotionAuthor shrink(skeleton);
+    Pose small;
+    small.Scale("body", 0.5);
+    shrink.Key(0, small);
+    const std::vector<uint8_t> shrunk = EncodeMotion(shrink.Build(1));
+    CMotion half;
+    ASSERT_EQ(half.Parse(shrunk.data(), shrunk.size()), 0);
+    ASSERT_EQ(refresh(half, &model), 0);
+    half.Apply(0.0f);
+    model.GetBone(1).CopyRootRelative(headPose);
+    const CVector3 near = TransformPoint(headPose, CVector3{0, 150, 150});
+    EXPECT_NEAR(near.y, 125.0, 0.05);
+    EXPECT_NEAR(near.z, 75.0, 0.05);
+
     // Frame 0 is the rest pose.
     motion.Apply(0.0f);
     model.GetBone(1).CopyRootRelative(headPose);
