@@ -1,0 +1,53 @@
+#pragma once
+
+#include "pet/grid_pos.h"
+
+class CCellGrid;
+
+inline constexpr int kLadderClass = 300;
+inline constexpr int kFloorPlateClass = 200;
+
+// Codes of a navigator answer; an object answers with its type code (100 and
+// more).
+inline constexpr int kNavNothing = 0;     // nothing there (ahead: walkable and free)
+inline constexpr int kNavLadder = 1;      // a ladder
+inline constexpr int kNavWayDown = 2;     // no floor ahead, a ladder below facing back up
+inline constexpr int kNavOffFloor = 3;    // ahead is outside the 3 x 3 floor
+inline constexpr int kNavNoFooting = 14;  // no footing ahead
+
+struct NavResult {
+    int code = 0;
+    int facing = 0;  // of the object or ladder reported; 0 otherwise
+};
+
+// Answers a hamster's questions about its cage's grid: what is in its cell,
+// what a step ahead meets, and which cells lie ahead. A position or facing
+// outside the grid asks the main window to close and is answered without
+// reading outside the grid.
+class CRoomNavigator {
+public:
+    explicit CRoomNavigator(const CCellGrid& grid) : m_pGrid(&grid) {}
+
+    static void Panic();
+    static bool InRange(int x, int y, int z) { return InGrid(x, y, z); }
+    // 3, 4, 1, 2 for 1, 2, 3, 4; anything else panics and gives 0.
+    static int Opposite(int facing);
+
+    // The cell ahead on the same floor, one floor up, one floor down. The
+    // result may lie outside the grid.
+    static GridPos NeighbourPos(const GridPos& pos, int facing);
+    static GridPos UpPos(const GridPos& pos, int facing);
+    static GridPos DownPos(const GridPos& pos, int facing);
+
+    // The object in the own cell (result A).
+    const NavResult& GetObjectAt(int x, int y, int z);
+    // What a step ahead meets (result B).
+    const NavResult& ProbeMove(const GridPos& pos, int facing);
+
+private:
+    NavResult ObjectIn(int x, int y, int z) const;
+
+    NavResult m_resultA;
+    NavResult m_resultB;
+    const CCellGrid* m_pGrid;
+};
