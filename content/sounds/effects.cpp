@@ -360,4 +360,36 @@ Buffer Sniff() {
   return out;
 }
 
+Buffer Snooze() {
+  Buffer out = Silence(2.4);
+  Noise noise(4242);
+  Biquad breath = Biquad::Lowpass(900);
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const double t = static_cast<double>(i) / kRate;
+    // Two breaths: in (louder, rising), out (softer, falling).
+    const double cycle = std::fmod(t, 1.2) / 1.2;
+    const double level = cycle < 0.45 ? std::sin(kPi * cycle / 0.45) : 0.5 * std::sin(kPi * (cycle - 0.45) / 0.55);
+    out[i] = static_cast<float>(breath.Process(noise.Next()) * level * level);
+  }
+  // The faint nose whistle on each breath in.
+  for (double at : {0.12, 1.32}) {
+    MixAt(out, Blip(0.35, 1250, 1350, 0.0), at, 0.03);
+  }
+  FadeIn(out, 0.05);
+  FadeOut(out, 0.2);
+  return out;
+}
+
+Buffer Climb() {
+  Buffer out;
+  const double taps[] = {0.0, 0.09, 0.26, 0.35, 0.52, 0.61};
+  for (int i = 0; i < 6; ++i) {
+    const double hz = 700 + 60 * (i / 2);  // each rung a little higher
+    MixAt(out, Struck(0.08, hz, {{1.0, 1.0, 0.05}, {2.7, 0.3, 0.02}}, 0.0005), taps[i], i % 2 == 0 ? 0.8 : 0.55);
+    MixAt(out, NoiseBurst(0.02, 2000, 1.5, 0.006, 900 + static_cast<std::uint32_t>(i)), taps[i], 0.2);
+  }
+  Reverb(out, 0.1, 0.3, 0.1);
+  return out;
+}
+
 }  // namespace sound

@@ -31,5 +31,7 @@ Buffer Wheel();
 Buffer Drink();
 Buffer Hop();
 Buffer Sniff();
+Buffer Snooze();  // slow, soft breathing with a tiny whistle
+Buffer Climb();   // little paws tapping up wooden rungs
 
 }  // namespace sound

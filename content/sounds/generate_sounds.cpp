@@ -45,6 +45,8 @@ std::vector<SoundFile> AllSounds() {
       {"se", "drink.wav", Drink, -13},
       {"se", "hop.wav", Hop, -12},
       {"se", "sniff.wav", Sniff, -15},
+      {"se", "snooze.wav", Snooze, -16},
+      {"se", "climb.wav", Climb, -13},
       {"bgm", "main.wav", MainTheme, -6},
       {"bgm", "data.wav", DataTheme, -6},
       {"bgm", "option.wav", OptionTheme, -6},
