@@ -57,10 +57,10 @@ HamsterBody BuildHamsterBody()
         kHeadTexels);
     // Round ears, thin front to back and leaning outwards; the pole faces forward.
     result.ear = mesh.AddEllipsoid(
-        earL, Ellipsoid{earLeft + Vec3{12, 28, 0}, PoleAxes(Unit(Vec3{0.3, 0.15, 1}), Unit(Vec3{1, -0.5, 0})), {46, 44, 14}},
+        earL, Ellipsoid{earLeft + Vec3{14, 38, 0}, PoleAxes(Unit(Vec3{0.3, 0.15, 1}), Unit(Vec3{1, -0.45, 0})), {46, 50, 14}},
         8, 4, kEarTexels);
     mesh.AddEllipsoid(
-        earR, Ellipsoid{earRight + Vec3{-12, 28, 0}, PoleAxes(Unit(Vec3{-0.3, 0.15, 1}), Unit(Vec3{-1, -0.5, 0})), {46, 44, 14}},
+        earR, Ellipsoid{earRight + Vec3{-14, 38, 0}, PoleAxes(Unit(Vec3{-0.3, 0.15, 1}), Unit(Vec3{-1, -0.45, 0})), {46, 50, 14}},
         8, 4, kEarTexels);
     // Small paws peeping out under the body; pole forward so the toes face ahead.
     const Mat3 pawAxes = PoleAxes(forward, {1, 0, 0});

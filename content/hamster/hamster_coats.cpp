@@ -202,7 +202,8 @@ Colour PaintHead(const Coat& coat, const Spot& spot)
 
 Colour PaintEar(const Coat& coat, const Spot& spot)
 {
-    Colour outer = coat.top;
+    // A shade darker than the head, so an ear reads against it.
+    Colour outer = Scale(coat.top, 0.82);
     if (coat.pattern == CoatPattern::Panda || (coat.pattern == CoatPattern::Piebald && coat.amount > 0.6))
         outer = coat.mark;
     if (coat.pattern == CoatPattern::Band && coat.place > 1.5)
