@@ -33,6 +33,10 @@ public:
 
     // Fills the picture with the background, then draws the model as posed now.
     void Render(CModel& model, const CTexture& texture);
+    // Changes the scale and moves the optical axis so that the model as posed now
+    // fills most of the picture, centred; the camera keeps its direction. False
+    // when no part of the model is in view.
+    bool FitTo(CModel& model, const CTexture& texture);
 
     const std::vector<std::uint16_t>& Picture() const { return m_picture; }
     int Width() const { return m_settings.width; }
@@ -42,6 +46,8 @@ public:
 
 private:
     RenderSettings m_settings;
+    int m_nOffsetX = 0;
+    int m_nOffsetY = 0;
     CCamera m_camera;
     CPrimitiveList m_list;
     CRasterizer m_rasterizer;

@@ -36,6 +36,8 @@ const char kUsage[] =
     "  --camera room|front room: the cage's orthographic view from (1000, 1000,\n"
     "                      1000); front: level, from +Z (default room)\n"
     "  --scale S           pixels per model unit (default 0.155, the cage's)\n"
+    "  --fit               instead of --scale: frame the posed model, centred,\n"
+    "                      filling most of the picture\n"
     "  --angle RADIANS     turn of the model about the vertical axis (default 0)\n"
     "  --background COLOR  #RRGGBB (default #FFFFFF)\n"
     "  --help              this text\n"
@@ -50,6 +52,7 @@ struct Options {
     std::string out = "out.png";
     float frame = 0.0f;
     float angle = 0.0f;
+    bool fit = false;
     RenderSettings render;
 };
 
@@ -96,6 +99,10 @@ int ParseOptions(int argc, char** argv, Options& options) {
         if (name == "--help" || name == "-h") {
             std::fputs(kUsage, stdout);
             return -1;
+        }
+        if (name == "--fit") {
+            options.fit = true;
+            continue;
         }
         if (i + 1 >= argc) {
             std::fprintf(stderr, "render_model: %s needs a value\n%s", name.c_str(), kUsage);
@@ -169,6 +176,9 @@ int main(int argc, char** argv) {
     model.m_root.SetLocal({RotationY(options.angle), g_zeroVector});
 
     ModelRenderer renderer(options.render);
+    if (options.fit) {
+        renderer.FitTo(model, texture);
+    }
     renderer.Render(model, texture);
 
     std::string error;
