@@ -1,6 +1,7 @@
 # Puts the coats side by side, and one coat's motions frame by frame, into two
 # contact sheets (ImageMagick's montage):
-#   cmake -DPREVIEW=... -DSTEMS="e1;e2;..." -DFONT=... -P contact_sheet.cmake
+#   cmake -DPREVIEW=... -DSTEMS=e1,e2,... -DFONT=... -P contact_sheet.cmake
+string(REPLACE "," ";" STEMS "${STEMS}")
 set(coats)
 foreach(stem ${STEMS})
   # The hamster facing the camera, cut out of the cage-sized picture, doubled.
