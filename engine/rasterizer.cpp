@@ -279,7 +279,7 @@ void CRasterizer::TexturedTriangle(const int* xy, const int* uv, Rule rule) {
     ScanTriangle<true>(xy, uv, [&](const Span& span) {
         Pixel* out = TargetRow<Pixel>(span.y) + span.x;
         sampler.Run(span.u, span.v, span.du, span.dv, span.count,
-                    [&](int i, Texel texel) { rule(out[i], texel); });
+                    [out, rule](int i, Texel texel) { rule(out[i], texel); });
     });
 }
 
