@@ -1,0 +1,198 @@
+#include "pet/room_navigator.h"
+
+#include <gtest/gtest.h>
+
+#include "pet/cell_grid.h"
+#include "pet/room_object.h"
+#include "pet/ui_hooks.h"
+
+namespace {
+
+// Counts every close request the navigator makes (each one answered at once,
+// so none is swallowed as a repeat).
+class CloseRecorder : public MainWindowHook {
+public:
+    void OnCloseRequested() override
+    {
+        ++m_nRequests;
+        CloseRequestHandled();
+    }
+    int m_nRequests = 0;
+};
+
+constexpr int kHouse = 401;
+constexpr int kBottle = 902;
+
+class RoomNavigatorTest : public ::testing::Test {
+protected:
+    void SetUp() override { SetMainWindowHook(&m_closes); }
+    void TearDown() override { SetMainWindowHook(nullptr); }
+
+    void Put(int type, int x, int y, int z, int facing)
+    {
+        m_grid.SetObjectAt(x, y, z, new CRoomObject(type, x, y, z, facing));
+    }
+    void Plate(int x, int y, int z) { m_grid.SetFloorAt(x, y, z, new CRoomObject(201, x, y, z, 1)); }
+    void Ladder(int x, int y, int z, int facing) { Put(301, x, y, z, facing); }
+
+    NavResult Probe(int x, int y, int z, int facing) { return m_nav.ProbeMove(GridPos{x, y, z}, facing); }
+
+    CloseRecorder m_closes;
+    CCellGrid m_grid;
+    CRoomNavigator m_nav{m_grid};
+};
+
+void ExpectResult(const NavResult& result, int code, int facing)
+{
+    EXPECT_EQ(result.code, code);
+    EXPECT_EQ(result.facing, facing);
+}
+
+TEST_F(RoomNavigatorTest, EdgeOfTheFloorAndFreeCells)
+{
+    ExpectResult(Probe(2, 1, 0, 2), kNavOffFloor, 0);
+    ExpectResult(Probe(0, 1, 0, 4), kNavOffFloor, 0);
+    ExpectResult(Probe(1, 2, 0, 1), kNavOffFloor, 0);
+    ExpectResult(Probe(1, 0, 1, 3), kNavOffFloor, 0);
+    ExpectResult(Probe(0, 1, 0, 2), kNavNothing, 0);
+    EXPECT_EQ(m_closes.m_nRequests, 0);
+}
+
+TEST_F(RoomNavigatorTest, EachFacingLooksAtItsOwnNeighbour)
+{
+    Put(kHouse, 1, 2, 0, 1);   // +y
+    Put(502, 2, 1, 0, 2);      // +x
+    Put(kBottle, 1, 0, 0, 3);  // -y
+    Put(1001, 0, 1, 0, 4);     // -x
+    ExpectResult(Probe(1, 1, 0, 1), kHouse, 1);
+    ExpectResult(Probe(1, 1, 0, 2), 502, 2);
+    ExpectResult(Probe(1, 1, 0, 3), kBottle, 3);
+    ExpectResult(Probe(1, 1, 0, 4), 1001, 4);
+}
+
+TEST_F(RoomNavigatorTest, LadderAheadOnTheSameFloor)
+{
+    Ladder(1, 2, 0, 3);
+    ExpectResult(Probe(1, 1, 0, 1), kNavLadder, 3);
+    Plate(2, 1, 1);
+    Ladder(2, 1, 1, 4);
+    ExpectResult(Probe(1, 1, 1, 2), kNavLadder, 4);
+}
+
+TEST_F(RoomNavigatorTest, UpperFloorAheadNeedsAPlateOrALadderDown)
+{
+    Plate(1, 1, 1);
+    // No plate ahead at (1, 2, 1): what stands below decides.
+    ExpectResult(Probe(1, 1, 1, 1), kNavNoFooting, 0);
+    Ladder(1, 2, 0, 3);  // faces back toward the hamster
+    ExpectResult(Probe(1, 1, 1, 1), kNavWayDown, 3);
+    m_grid.RemoveObjectAt(1, 2, 0);
+    Ladder(1, 2, 0, 1);  // faces away
+    ExpectResult(Probe(1, 1, 1, 1), kNavNoFooting, 0);
+    m_grid.RemoveObjectAt(1, 2, 0);
+    Put(kHouse, 1, 2, 0, 3);
+    ExpectResult(Probe(1, 1, 1, 1), kNavNoFooting, 0);
+
+    // With a plate ahead, the object on it answers, whatever is below.
+    Plate(1, 2, 1);
+    ExpectResult(Probe(1, 1, 1, 1), kNavNothing, 0);
+    Put(kBottle, 1, 2, 1, 2);
+    ExpectResult(Probe(1, 1, 1, 1), kBottle, 2);
+    EXPECT_EQ(m_closes.m_nRequests, 0);
+}
+
+TEST_F(RoomNavigatorTest, TopFloorWithoutPlatesBelowHasNoFooting)
+{
+    Plate(1, 1, 2);
+    Ladder(1, 2, 0, 3);
+    Ladder(1, 2, 1, 3);  // a ladder on floor 1 without a plate under it does not count
+    ExpectResult(Probe(1, 1, 2, 1), kNavNoFooting, 0);
+
+    m_grid.RemoveObjectAt(1, 2, 1);
+    Plate(1, 2, 1);
+    ExpectResult(Probe(1, 1, 2, 1), kNavNoFooting, 0);
+    Ladder(1, 2, 1, 3);
+    ExpectResult(Probe(1, 1, 2, 1), kNavWayDown, 3);
+}
+
+TEST_F(RoomNavigatorTest, OwnCell)
+{
+    ExpectResult(m_nav.GetObjectAt(1, 1, 0), kNavNothing, 0);
+    Ladder(1, 1, 0, 2);
+    ExpectResult(m_nav.GetObjectAt(1, 1, 0), kNavLadder, 2);
+    Put(1002, 0, 0, 0, 4);
+    ExpectResult(m_nav.GetObjectAt(0, 0, 0), 1002, 4);
+    Plate(2, 2, 2);
+    Put(kHouse, 2, 2, 2, 3);
+    ExpectResult(m_nav.GetObjectAt(2, 2, 2), kHouse, 3);
+    EXPECT_EQ(m_closes.m_nRequests, 0);
+}
+
+TEST_F(RoomNavigatorTest, OwnUpperCellWithoutPlateAsksToCloseAndStillAnswers)
+{
+    Put(kHouse, 0, 1, 1, 2);
+    ExpectResult(m_nav.GetObjectAt(0, 1, 1), kHouse, 2);
+    EXPECT_EQ(m_closes.m_nRequests, 1);
+}
+
+TEST_F(RoomNavigatorTest, PlacesOutsideTheGridAskToCloseAndReadNothing)
+{
+    Put(kHouse, 0, 0, 0, 1);  // what a wrapped index of (-1, 3, 0) would find
+    ExpectResult(m_nav.GetObjectAt(-1, 3, 0), kNavNothing, 0);
+    ExpectResult(m_nav.GetObjectAt(0, 0, 3), kNavNothing, 0);
+    EXPECT_EQ(m_closes.m_nRequests, 2);
+
+    ExpectResult(Probe(-1, 2, 0, 2), kNavOffFloor, 0);
+    ExpectResult(Probe(1, 1, 3, 1), kNavOffFloor, 0);
+    ExpectResult(Probe(1, 1, 0, 0), kNavOffFloor, 0);
+    ExpectResult(Probe(1, 1, 0, 5), kNavOffFloor, 0);
+    EXPECT_EQ(m_closes.m_nRequests, 6);
+}
+
+TEST_F(RoomNavigatorTest, Opposite)
+{
+    EXPECT_EQ(CRoomNavigator::Opposite(1), 3);
+    EXPECT_EQ(CRoomNavigator::Opposite(2), 4);
+    EXPECT_EQ(CRoomNavigator::Opposite(3), 1);
+    EXPECT_EQ(CRoomNavigator::Opposite(4), 2);
+    EXPECT_EQ(m_closes.m_nRequests, 0);
+    EXPECT_EQ(CRoomNavigator::Opposite(5), 0);
+    EXPECT_EQ(CRoomNavigator::Opposite(0), 0);
+    EXPECT_EQ(m_closes.m_nRequests, 2);
+}
+
+TEST_F(RoomNavigatorTest, CellsAheadMayLieOutsideTheGrid)
+{
+    EXPECT_EQ(CRoomNavigator::DownPos(GridPos{1, 1, 0}, 1), GridPos::Make(1, 2, -1));
+    EXPECT_EQ(CRoomNavigator::UpPos(GridPos{1, 1, 2}, 3), GridPos::Make(1, 0, 3));
+    EXPECT_EQ(CRoomNavigator::NeighbourPos(GridPos{2, 1, 0}, 2), GridPos::Make(3, 1, 0));
+    EXPECT_EQ(CRoomNavigator::NeighbourPos(GridPos{0, 1, 0}, 4), GridPos::Make(-1, 1, 0));
+    EXPECT_EQ(m_closes.m_nRequests, 0);
+
+    // A facing that is none stays where it is; a start outside the grid still
+    // gets its neighbour.
+    EXPECT_EQ(CRoomNavigator::NeighbourPos(GridPos{1, 1, 0}, 7), GridPos::Make(1, 1, 0));
+    EXPECT_EQ(CRoomNavigator::UpPos(GridPos{3, 0, 0}, 1), GridPos::Make(3, 1, 1));
+    EXPECT_EQ(m_closes.m_nRequests, 2);
+}
+
+TEST_F(RoomNavigatorTest, RepeatedFaultsMakeOneRequestUntilAnswered)
+{
+    SetMainWindowHook(nullptr);
+    class Silent : public MainWindowHook {
+    public:
+        void OnCloseRequested() override { ++m_nRequests; }
+        int m_nRequests = 0;
+    } silent;
+    SetMainWindowHook(&silent);
+    for (int i = 0; i < 5; ++i)
+        Probe(1, 1, 0, 9);
+    EXPECT_EQ(silent.m_nRequests, 1);
+    EXPECT_TRUE(IsCloseRequestPending());
+    CloseRequestHandled();
+    Probe(1, 1, 0, 9);
+    EXPECT_EQ(silent.m_nRequests, 2);
+    SetMainWindowHook(nullptr);
+}
+
+}  // namespace
