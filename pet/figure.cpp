@@ -35,13 +35,7 @@ const std::array<CVector3, kGridCellCount> CellPositionTable = MakeCellPositions
 
 CFigure::CFigure() = default;
 
-CFigure::~CFigure()
-{
-    // The motion points at the model, so it goes first.
-    m_pMotion.reset();
-    m_pTexture.reset();
-    m_pModel.reset();
-}
+CFigure::~CFigure() = default;
 
 void CFigure::Reset()
 {

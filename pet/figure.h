@@ -64,6 +64,7 @@ public:
     float m_fAngle = 0.0f;
 
 private:
+    // Declared before the motion, which points at it and so must go first.
     std::unique_ptr<CModel> m_pModel;
     std::unique_ptr<CMotion> m_pMotion;
     std::unique_ptr<CTexture> m_pTexture;
