@@ -5,7 +5,6 @@
 class CCellGrid;
 
 inline constexpr int kLadderClass = 300;
-inline constexpr int kFloorPlateClass = 200;
 
 // Codes of a navigator answer; an object answers with its type code (100 and
 // more).
