@@ -1,0 +1,151 @@
+#pragma once
+
+// One of the eight cages: its hamsters, its grid of placed objects, its babies
+// and sanitation, and, while it is the cage shown, its scene.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/camera.h"
+#include "engine/primitive_list.h"
+#include "engine/rasterizer.h"
+#include "pet/cell_grid.h"
+#include "pet/grid_pos.h"
+#include "platform/core/picture16.h"
+
+class CHamsterFigure;
+class CRoomObject;
+
+inline constexpr int kRoomCount = 8;
+inline constexpr int kRoomSlots = 2;
+inline constexpr int kStartSanitation = 10;
+
+struct BabyInfo {
+  std::int64_t birth = 0;  // seconds since 1970-01-01 UTC
+  int coat = 0;
+};
+
+class CRoom {
+ public:
+  explicit CRoom(int cage);
+  ~CRoom();
+  CRoom(const CRoom&) = delete;
+  CRoom& operator=(const CRoom&) = delete;
+
+  int GetCage() const { return m_nCage; }
+
+  // --- Scene (room_scene.cpp) ---
+  // Camera and render list, then the scene. False when the picture, the
+  // background, an object's asset files or a hamster's model cannot be had;
+  // the room then has no scene and its steps do nothing.
+  bool Create();
+  bool LoadScene();
+  // Releases the scene: pictures, brains, models. Placed objects stay.
+  void Reset();
+  bool HasScene() const { return m_bSceneLoaded; }
+
+  bool CreateVRAM(int width, int height);
+  void ReleaseVRAM();
+  void ClearVRAM();
+  bool LoadBackground(const std::string& path);
+  void ReleaseBackground();
+  // Key pixels show the background; the half-size copy follows in the small
+  // window.
+  void Compose();
+
+  const platform::Picture16& GetPicture() const { return m_picture; }
+  const platform::Picture16& GetBackground() const { return m_back; }
+  const platform::Picture16& GetHalfPicture() const { return m_half; }
+
+  // --- One tick (room_step.cpp) ---
+  void Step();
+
+  // --- Slots (room.cpp) ---
+  // Slot 0 or 1 for n = 1 or 2; null when empty or for any other n.
+  CHamsterFigure* GetHamster(int n) const;
+  int GetHamsterCount() const { return m_nHamsters; }
+  // Slot 0's hamster unless that is the given one, else slot 1's.
+  CHamsterFigure* GetPartner(const CHamsterFigure* hamster) const;
+  // Takes the hamster into the slot (a negative slot: the first empty one)
+  // and writes the slot into its record; on success the room owns it and
+  // hamster is left empty. False when the room is full or the slot taken.
+  bool AddHamster(std::unique_ptr<CHamsterFigure>& hamster, int slot);
+  // The hamster of the slot leaves the room; null for an empty slot.
+  std::unique_ptr<CHamsterFigure> TakeHamster(int slot);
+  void UpdateAges();
+
+  // --- Babies and sanitation ---
+  void AddBaby(std::int64_t birth, int coat);
+  const BabyInfo* GetBaby(int i) const;
+  bool RemoveBaby(int i);
+  int GetBabyCount() const { return static_cast<int>(m_babies.size()); }
+  int GetSanitation() const { return m_nSanitation; }
+  // Stores the value within the sanitation limits and returns it.
+  int SetSanitation(int value);
+
+  // --- Grid ---
+  CCellGrid& GetGrid() { return *m_pGrid; }
+  const CCellGrid& GetGrid() const { return *m_pGrid; }
+  bool HasObjectClass(int objectClass) const;
+  int CountFullTrays() const;
+  void EmptyTrays(int n);
+
+  // --- Motion chaining and pairing (room_motion.cpp) ---
+  // The hamster's motion has ended (its frame already brought back by the
+  // motion's length): decides and starts what it, or both hamsters, do next.
+  void NextMotion(CHamsterFigure* hamster);
+  // A finished eating action on a full tray takes one unit of food.
+  void ApplyEating(const std::string& action, const GridPos& cell);
+  void PlaceHamstersAtStart();
+  // The walking hamster comes back into the slot its record names; with a
+  // scene it is placed and starts its idle action.
+  void CompleteReturn();
+
+  // --- Room file (room_file.cpp) ---
+  bool Save() const;
+  bool Load();
+  static std::string GetFileName(int cage);
+
+  int m_nSanitation = kStartSanitation;
+  bool m_bRedraw = true;
+  int m_nPairMode = 7;
+  bool m_bPairBusy = false;
+  bool m_bPairStarted = false;
+  bool m_bReturnPending = false;
+
+ private:
+  void StepObjects(int z);
+  void StepPlayObject(CRoomObject& object, int x, int y, int z);
+  void StepHamsters(int z, bool (&stepped)[kRoomSlots]);
+  void DrawFigure(CFigure& figure, int frame);
+  void FlushLevel();
+  // Starts the action, padded to a multiple of 39 frames.
+  void StartAction(CHamsterFigure& hamster, const std::string& action);
+  void DecideAlone(CHamsterFigure& hamster, int endedLength, bool alone);
+  void DecideTogether(CHamsterFigure& hamster, CHamsterFigure& partner, int endedLength);
+  // The meeting rules once both have chosen: who idles, whether a meeting
+  // starts, who leads it.
+  void ApplyMeetingRules(CHamsterFigure& hamster, CHamsterFigure& partner, const GridPos& ahead,
+                         const GridPos& partnerAhead, std::string& name, std::string& partnerName, int& stay,
+                         int& partnerStay);
+  bool LoadObjectModels();
+
+  CCamera m_camera;
+  CPrimitiveList m_list;
+  CRasterizer m_rasterizer;
+  platform::Picture16 m_picture;
+  platform::Picture16 m_back;
+  platform::Picture16 m_half;
+  std::unique_ptr<CHamsterFigure> m_pSlots[kRoomSlots];
+  std::unique_ptr<CCellGrid> m_pGrid;
+  int m_nCage;
+  int m_nHamsters = 0;
+  std::vector<BabyInfo> m_babies;
+  bool m_bSceneLoaded = false;
+};
+
+// A placed object's model, picture and motion by its catalogue names; an empty
+// tray's come from the files named with "N_" in front.
+bool LoadRoomObjectAssets(CRoomObject& object, bool emptyTray);

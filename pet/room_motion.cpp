@@ -1,0 +1,220 @@
+#include "pet/room.h"
+
+#include "engine/motion.h"
+#include "pet/grid_queries.h"
+#include "pet/hamster_brain.h"
+#include "pet/hamster_figure.h"
+#include "pet/room_globals.h"
+#include "pet/room_navigator.h"
+#include "pet/room_object.h"
+#include "pet/ui_hooks.h"
+
+namespace {
+
+// Every action is played in whole multiples of this many frames, so that two
+// hamsters that meet stay in step.
+constexpr int kActionBeat = 39;
+// A motion that ended this short was a transition into the brain's action,
+// which now plays.
+constexpr int kShortMotion = 11;
+
+int FrameCount(const CFigure& figure) {
+  const CMotion* motion = figure.GetMotion();
+  return motion != nullptr ? motion->GetFrameCount() : 0;
+}
+
+// A finished climb puts the hamster one level up, and the cell ahead with it;
+// only onto a cell it can stand on.
+void FinishClimb(CHamsterBrain& brain, GridPos& ahead) {
+  if (!ActionStartsWith(brain.m_szAction, "h-u")) return;
+  const GridPos above = GridPos::Make(brain.m_pos.x, brain.m_pos.y, brain.m_pos.z + 1);
+  if (!brain.CanStandAt(above)) return;
+  brain.m_pos = above;
+  ++ahead.z;
+}
+
+bool IsMeetAction(const std::string& name) { return ActionStartsWith(name, "h-in"); }
+
+// The actions that make their hamster the one who leads a meeting.
+bool IsLeadingMeetAction(const std::string& name) { return name == "h-in1" || name == "h-in5" || name == "h-in6"; }
+
+int LastDigit(const std::string& name) {
+  return name.empty() || name.back() < '0' || name.back() > '9' ? -1 : name.back() - '0';
+}
+
+// The pair table of a meeting its hamster leads; a character from an
+// imported record outside 1..10 has no table of its own.
+int PairModeOf(const CHamsterFigure& leader) {
+  const int character = leader.GetRecord().GetCharacter();
+  return character >= 1 && character <= kPairModes ? character : kDefaultPairMode;
+}
+
+}  // namespace
+
+void CRoom::StartAction(CHamsterFigure& hamster, const std::string& action) {
+  CHamsterBrain& brain = *hamster.GetBrain();
+  brain.m_szAction = action;
+  const int length = CHamsterFigure::GetActionLength(action);
+  if (length % kActionBeat == 0) {
+    hamster.LoadAction(brain.m_pos, action);
+  } else {
+    hamster.make_change(action, kActionBeat - length % kActionBeat);
+  }
+}
+
+void CRoom::NextMotion(CHamsterFigure* hamster) {
+  if (hamster == nullptr || hamster->GetBrain() == nullptr) return;
+  if (!m_bPairBusy) m_nPairMode = kDefaultPairMode;
+  const int endedLength = FrameCount(*hamster);
+  CHamsterFigure* partner = GetPartner(hamster);
+  if (partner == nullptr || partner == hamster || partner->GetBrain() == nullptr) {
+    DecideAlone(*hamster, endedLength, true);
+  } else if (partner->m_nFrame < FrameCount(*partner) - g_nSpeed) {
+    DecideAlone(*hamster, endedLength, false);
+  } else {
+    DecideTogether(*hamster, *partner, endedLength);
+  }
+}
+
+void CRoom::DecideAlone(CHamsterFigure& hamster, int endedLength, bool alone) {
+  CHamsterBrain& brain = *hamster.GetBrain();
+  brain.SetMeetFlag(0);
+  GridPos ahead = CRoomNavigator::NeighbourPos(brain.m_pos, brain.m_nFacing);
+  if (endedLength < kShortMotion) {
+    hamster.LoadAction(brain.m_pos, brain.m_szAction);
+    return;
+  }
+  FinishClimb(brain, ahead);
+  // An eating motion that ends while the partner is still moving takes no food.
+  if (alone) ApplyEating(brain.m_szAction, brain.m_pos);
+  std::string name;
+  int stay = 1;
+  brain.Think(name, stay);
+  // Nobody to meet.
+  if (IsMeetAction(name)) brain.IdleMotionName(name, stay);
+  brain.ApplyMotionName(name, ahead.x, ahead.y, ahead.z, stay);
+  StartAction(hamster, name);
+  if (alone && m_bReturnPending) CompleteReturn();
+  hamster.PlayActionSound(brain.m_szAction);
+}
+
+void CRoom::DecideTogether(CHamsterFigure& hamster, CHamsterFigure& partner, int endedLength) {
+  CHamsterBrain& brain = *hamster.GetBrain();
+  CHamsterBrain& partnerBrain = *partner.GetBrain();
+  brain.SetMeetFlag(0);
+  GridPos ahead = CRoomNavigator::NeighbourPos(brain.m_pos, brain.m_nFacing);
+  partner.m_nFrame = 0;
+  partnerBrain.SetMeetFlag(0);
+  GridPos partnerAhead = CRoomNavigator::NeighbourPos(partnerBrain.m_pos, partnerBrain.m_nFacing);
+  if (ahead == partnerAhead) {
+    brain.SetMeetFlag(1);
+    partnerBrain.SetMeetFlag(1);
+  }
+  std::string name;
+  std::string partnerName;
+  int stay = 1;
+  int partnerStay = 1;
+  if (m_bPairBusy) {
+    // The leader decides for both.
+    const bool goesOn = brain.m_nPairRole == kPairRoleInitiator
+                            ? brain.ThinkPair(name, partnerName, m_nPairMode)
+                            : partnerBrain.ThinkPair(partnerName, name, m_nPairMode);
+    if (!goesOn) m_bPairBusy = false;
+  } else {
+    if (endedLength < kShortMotion && FrameCount(partner) < kShortMotion) {
+      hamster.LoadAction(brain.m_pos, brain.m_szAction);
+      partner.LoadAction(partnerBrain.m_pos, partnerBrain.m_szAction);
+      return;
+    }
+    FinishClimb(brain, ahead);
+    FinishClimb(partnerBrain, partnerAhead);
+    ApplyEating(partnerBrain.m_szAction, partnerBrain.m_pos);
+    ApplyEating(brain.m_szAction, brain.m_pos);
+    brain.Think(name, stay);
+    partnerBrain.Think(partnerName, partnerStay);
+    ApplyMeetingRules(hamster, partner, ahead, partnerAhead, name, partnerName, stay, partnerStay);
+  }
+
+  if (m_bPairStarted) {
+    // Both step into the cell they face together.
+    brain.m_pos = ahead;
+    partnerBrain.m_pos = partnerAhead;
+    m_bPairStarted = false;
+  } else if (!m_bPairBusy) {
+    brain.ApplyMotionName(name, ahead.x, ahead.y, ahead.z, stay);
+    partnerBrain.ApplyMotionName(partnerName, partnerAhead.x, partnerAhead.y, partnerAhead.z, partnerStay);
+  }
+  StartAction(hamster, name);
+  StartAction(partner, partnerName);
+  hamster.PlayActionSound(brain.m_szAction);
+  partner.PlayActionSound(partnerBrain.m_szAction);
+}
+
+void CRoom::ApplyMeetingRules(CHamsterFigure& hamster, CHamsterFigure& partner, const GridPos& ahead,
+                              const GridPos& partnerAhead, std::string& name, std::string& partnerName,
+                              int& stay, int& partnerStay) {
+  CHamsterBrain& brain = *hamster.GetBrain();
+  CHamsterBrain& partnerBrain = *partner.GetBrain();
+  const bool meets = IsMeetAction(name);
+  const bool partnerMeets = IsMeetAction(partnerName);
+  // A meeting needs a cell both face that they can stand on.
+  const bool sharedCell = ahead == partnerAhead && brain.CanStandAt(ahead);
+  if (meets && partnerMeets && !sharedCell) {
+    brain.IdleMotionName(name, stay);
+    partnerBrain.IdleMotionName(partnerName, partnerStay);
+  } else if (meets && !partnerMeets) {
+    brain.IdleMotionName(name, stay);
+  } else if (partnerMeets && !meets) {
+    partnerBrain.IdleMotionName(partnerName, partnerStay);
+  } else if (meets && partnerMeets) {
+    m_bPairBusy = true;
+    m_bPairStarted = true;
+    const int d = LastDigit(name);
+    const int e = LastDigit(partnerName);
+    if (d == 1 && e == 6) name = "h-in2";
+    if (d == 6 && e == 1) partnerName = "h-in2";
+    if (d == 3 && e == 4) partnerName = "h-in5";
+    if (d == 4 && e == 3) name = "h-in5";
+    if (IsLeadingMeetAction(name)) {
+      m_nPairMode = PairModeOf(hamster);
+      brain.m_nPairRole = kPairRoleInitiator;
+      partnerBrain.m_nPairRole = kPairRolePartner;
+    } else if (IsLeadingMeetAction(partnerName)) {
+      m_nPairMode = PairModeOf(partner);
+      partnerBrain.m_nPairRole = kPairRoleInitiator;
+      brain.m_nPairRole = kPairRolePartner;
+    }
+  }
+}
+
+void CRoom::ApplyEating(const std::string& action, const GridPos& cell) {
+  if (!ActionStartsWith(action, "t-eat")) return;
+  auto* tray = dynamic_cast<CRoomObject*>(m_pGrid->GetObjectAt(cell.x, cell.y, cell.z));
+  if (tray != nullptr && tray->GetClass() == kFoodTrayClass && !tray->IsEmpty()) tray->DecrementFood();
+}
+
+void CRoom::PlaceHamstersAtStart() {
+  for (auto& hamster : m_pSlots) {
+    if (hamster && hamster->GetBrain() != nullptr) hamster->GetBrain()->PlaceAtStart();
+  }
+}
+
+void CRoom::CompleteReturn() {
+  m_bReturnPending = false;
+  if (!g_pWalkingHamster) return;
+  CHamsterFigure* returning = g_pWalkingHamster.get();
+  // Its slot has been kept free; should it be taken after all, any free slot
+  // will do, and a full room leaves the hamster out for the next return.
+  if (!AddHamster(g_pWalkingHamster, returning->GetRecord().GetSlot()) && !AddHamster(g_pWalkingHamster, -1)) {
+    return;
+  }
+  if (CHamsterBrain* brain = returning->GetBrain()) {
+    brain->PlaceAtStart();
+    returning->m_nFrame = 0;
+    returning->LoadAction(brain->m_pos, brain->m_szAction);
+    returning->PlayActionSound(brain->m_szAction);
+  }
+  g_nWalkingCage = -1;
+  g_nWalkingSlot = -1;
+  NotifyHamsterReturned(m_nCage, returning->GetRecord().GetSlot());
+}

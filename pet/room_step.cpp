@@ -1,0 +1,165 @@
+#include "pet/room.h"
+
+#include <algorithm>
+
+#include "engine/model.h"
+#include "engine/motion.h"
+#include "engine/texture.h"
+#include "pet/grid_queries.h"
+#include "pet/hamster_brain.h"
+#include "pet/hamster_figure.h"
+#include "pet/object_catalogue.h"
+#include "pet/room_globals.h"
+#include "pet/room_object.h"
+
+namespace {
+
+constexpr int kPlayClass = 800;
+constexpr float kPlayStartAngle = 1.57f;
+// A hamster going down a ladder is drawn with the level it leaves for the
+// first frames of its motion.
+constexpr int kDescentFrames = 30;
+
+// The hidden display: bands of black over the coat, kept until it is loaded
+// again.
+void BlackenInBands(CTexture* texture) {
+  if (texture == nullptr || texture->Texels16() == nullptr) return;
+  constexpr std::size_t kBandStep = 800;
+  constexpr std::size_t kBandTexels = 390;
+  const std::size_t texels = static_cast<std::size_t>(texture->Width()) * static_cast<std::size_t>(texture->Height());
+  for (std::size_t i = 0; i + kBandStep < texels; i += kBandStep) {
+    std::fill_n(texture->Texels16() + i, kBandTexels, 0);
+  }
+}
+
+bool IsPlayAction(const std::string& action) {
+  return ActionStartsWith(action, "p-spin") || ActionStartsWith(action, "p-sway");
+}
+
+}  // namespace
+
+void CRoom::DrawFigure(CFigure& figure, int frame) {
+  figure.SetFrame(frame);
+  if (CModel* model = figure.GetModel()) m_list.AddModel(*model, m_camera, figure.GetTexture());
+}
+
+void CRoom::FlushLevel() {
+  m_list.Draw(m_rasterizer);
+  m_list.Clear();
+}
+
+void CRoom::Step() {
+  if (!m_bSceneLoaded) return;
+  if (m_bReturnPending && m_nHamsters == 0) CompleteReturn();
+  if (m_bRedraw && m_nHamsters > 0) {
+    for (auto& hamster : m_pSlots) {
+      CHamsterBrain* brain = hamster ? hamster->GetBrain() : nullptr;
+      if (brain == nullptr) continue;
+      hamster->m_nFrame = 0;
+      hamster->LoadAction(brain->m_pos, brain->m_szAction);
+      hamster->PlayActionSound(brain->m_szAction);
+    }
+    m_bRedraw = false;
+  }
+  ClearVRAM();
+  m_list.Clear();
+  // A hamster whose level changes in this tick is stepped once.
+  bool stepped[kRoomSlots] = {false, false};
+  for (int z = 0; z < kGridSide; ++z) {
+    if (z > 0) {
+      // Floor plates lie under everything else of their level.
+      for (int x = 0; x < kGridSide; ++x) {
+        for (int y = 0; y < kGridSide; ++y) {
+          if (CFigure* floor = m_pGrid->GetFloorAt(x, y, z)) DrawFigure(*floor, 0);
+        }
+      }
+      FlushLevel();
+    }
+    StepObjects(z);
+    StepHamsters(z, stepped);
+    // Each level is painted over the levels below it.
+    FlushLevel();
+  }
+  Compose();
+}
+
+void CRoom::StepObjects(int z) {
+  for (int x = 0; x < kGridSide; ++x) {
+    for (int y = 0; y < kGridSide; ++y) {
+      CFigure* figure = m_pGrid->GetObjectAt(x, y, z);
+      if (figure == nullptr) continue;
+      auto* object = dynamic_cast<CRoomObject*>(figure);
+      if (object == nullptr) {
+        DrawFigure(*figure, 0);
+        continue;
+      }
+      if (object->GetClass() == kFoodTrayClass && object->IsEmpty() && !object->m_bEmptyModel) {
+        object->Reset();
+        LoadRoomObjectAssets(*object, true);
+        object->m_bEmptyModel = true;
+      }
+      if (object->GetModel() == nullptr) continue;
+      if (object->GetClass() == kPlayClass) {
+        StepPlayObject(*object, x, y, z);
+      } else {
+        DrawFigure(*object, 0);
+      }
+    }
+  }
+}
+
+// A play thing moves with the hamster that plays on it: it takes the
+// hamster's action motion when the action begins and its own motion back when
+// that has played through.
+void CRoom::StepPlayObject(CRoomObject& object, int x, int y, int z) {
+  bool drawn = false;
+  for (auto& hamster : m_pSlots) {
+    CHamsterBrain* brain = hamster ? hamster->GetBrain() : nullptr;
+    if (brain == nullptr || !brain->m_pos.Equals(x, y, z)) continue;
+    drawn = true;
+    if (!IsPlayAction(brain->m_szAction)) {
+      DrawFigure(object, 0);
+      continue;
+    }
+    if (hamster->m_nFrame <= g_nSpeed + 1) {
+      object.m_nFrame = 0;
+      object.SetAngle(kPlayStartAngle);
+      object.LoadMotion(ActionMotionPath(brain->m_szAction));
+      object.PlaceAtCell(x, y, z);
+    }
+    DrawFigure(object, object.m_nFrame);
+    ++object.m_nFrame;
+    if (object.GetMotion() != nullptr && object.m_nFrame == object.GetMotion()->GetFrameCount()) {
+      std::string texture, motion, model;
+      ObjectAssetNames(object.GetType(), texture, motion, model, false);
+      object.LoadMotion(motion);
+      object.SetAngle(FacingAngle(object.GetFacing()));
+      object.PlaceAtCell(x, y, z);
+    }
+  }
+  if (!drawn) DrawFigure(object, 0);
+}
+
+void CRoom::StepHamsters(int z, bool (&stepped)[kRoomSlots]) {
+  for (int slot = 0; slot < kRoomSlots; ++slot) {
+    CHamsterFigure* hamster = m_pSlots[slot].get();
+    CHamsterBrain* brain = hamster ? hamster->GetBrain() : nullptr;
+    if (brain == nullptr || stepped[slot]) continue;
+    if (g_bHiddenDisplay) BlackenInBands(hamster->GetTexture());
+    const bool descending = ActionStartsWith(brain->m_szAction, "h-d") && hamster->m_nFrame < kDescentFrames;
+    if (descending) {
+      if (brain->m_pos.z != z - 1) continue;
+    } else {
+      if (brain->m_pos.z != z) continue;
+      const CMotion* motion = hamster->GetMotion();
+      const int length = motion != nullptr ? motion->GetFrameCount() : 0;
+      if (hamster->m_nFrame >= length) {
+        hamster->m_nFrame -= length;
+        NextMotion(hamster);
+      }
+    }
+    stepped[slot] = true;
+    DrawFigure(*hamster, hamster->m_nFrame);
+    hamster->m_nFrame += g_nSpeed;
+  }
+}
