@@ -237,6 +237,15 @@ TEST(PrimitiveListTest, PolygonsBehindTheEyeOrOrphanedAreDropped) {
     list.AddModel(nan.model, nan.camera, &nan.texture);
     EXPECT_EQ(list.UsedBytes(), 0);
 
+    // Far off the screen: the back-face products overflow 32 bits (and must wrap),
+    // the projection saturates, and the polygon is dropped before it is set up.
+    for (const float far : {1.0e9f, 1.0e30f, -1.0e30f}) {
+        FlatScene offScreen;
+        offScreen.Build({{0, 0, 0}, {0, far, 0}, {far, 0, 0}}, {{0, 1, 2}}, POLY_DOUBLE_SIDED);
+        list.AddModel(offScreen.model, offScreen.camera, &offScreen.texture);
+        EXPECT_EQ(list.UsedBytes(), 0) << far;
+    }
+
     FlatScene orphan;
     orphan.Build({{0, 0, 0}, {0, 10, 0}, {10, 0, 0}}, {{0, 1, 2}});
     orphan.model.GetPolygon(0).carried = 0;
