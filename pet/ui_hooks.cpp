@@ -37,7 +37,19 @@ void NotifyHamsterReturned(int cage, int slot) {
     g_pMenuPanelHook->SetPetState(tab, kPetStateInCage);
     g_pMenuPanelHook->UpdateButtons(tab, kPetStateInCage);
   }
+  UpdateCageView(cage);
+}
+
+void UpdateCageView(int cage) {
   if (g_pCageViewHook != nullptr) g_pCageViewHook->UpdateCage(cage);
+}
+
+void SetMenuPanelCage(int cage) {
+  if (g_pMenuPanelHook != nullptr) g_pMenuPanelHook->SetCage(cage);
+}
+
+void UpdateMenuPanelPetNames() {
+  if (g_pMenuPanelHook != nullptr) g_pMenuPanelHook->UpdatePetNames();
 }
 
 void StepSplashProgress() {

@@ -19,6 +19,10 @@ class MenuPanelHook {
   // The tab's walk state: 1 while the hamster is in its cage.
   virtual void SetPetState(int tab, int state) = 0;
   virtual void UpdateButtons(int tab, int state) = 0;
+  // The panel now shows the cage's hamsters.
+  virtual void SetCage(int cage) = 0;
+  // A hamster left the game: the tabs' names change.
+  virtual void UpdatePetNames() = 0;
 };
 
 // The cage list: a cage's hamsters or babies changed. The window knows which
@@ -52,5 +56,11 @@ bool IsCloseRequestPending();
 
 // The walking hamster is back in its cage's slot.
 void NotifyHamsterReturned(int cage, int slot);
+
+// A cage's hamsters or babies changed; the menu panel shows another cage; a
+// hamster left the game.
+void UpdateCageView(int cage);
+void SetMenuPanelCage(int cage);
+void UpdateMenuPanelPetNames();
 
 void StepSplashProgress();
