@@ -39,15 +39,19 @@ std::vector<MotionKey> Simplify(const std::vector<std::pair<int, double>>& keys)
 
 Pose& Pose::Turn(const std::string& bone, const Vec3& axis, double degrees)
 {
-    BonePose& pose = m_bones[bone];
-    pose.rotation = AxisRotation(Unit(axis), Radians(degrees)) * pose.rotation;
+    m_bones[bone].steps.push_back({PoseStep::TurnAtOrigin, AxisRotation(Unit(axis), Radians(degrees)), {}, 1.0});
+    return *this;
+}
+
+Pose& Pose::TurnAbout(const std::string& bone, const Vec3& pivot, const Vec3& axis, double degrees)
+{
+    m_bones[bone].steps.push_back({PoseStep::TurnAtPivot, AxisRotation(Unit(axis), Radians(degrees)), pivot, 1.0});
     return *this;
 }
 
 Pose& Pose::Move(const std::string& bone, const Vec3& offset)
 {
-    BonePose& pose = m_bones[bone];
-    pose.translation = pose.translation + offset;
+    m_bones[bone].steps.push_back({PoseStep::Move, Mat3{}, offset, 1.0});
     return *this;
 }
 
@@ -55,7 +59,7 @@ Pose& Pose::Scale(const std::string& bone, double factor)
 {
     if (!(factor > 0.0))
         throw std::invalid_argument("scale must be positive");
-    m_bones[bone].scale *= factor;
+    m_bones[bone].steps.push_back({PoseStep::Scale, Mat3{}, {}, factor});
     return *this;
 }
 
@@ -79,6 +83,7 @@ Skeleton::Skeleton(const BacModel& model)
         const Vec3 x = Cross(y, z);
         m_names.push_back(bone.name);
         m_rest.push_back(Transposed(MatFromColumns(x, y, z)));
+        m_origins.push_back(bone.origin);
     }
 }
 
@@ -88,8 +93,30 @@ std::array<double, kChannelCount> Skeleton::Channels(int bone, const BonePose& p
     // about the origin is local = rest Q rest^T, a model-space move t is rest t, and
     // a uniform scale stays what it is.
     const Mat3& rest = m_rest[static_cast<size_t>(bone)];
-    const Mat3 local = rest * pose.rotation * Transposed(rest);
-    const Vec3 move = rest * pose.translation;
+    // Every step keeps the pose of the form p -> s Q (p - A) + A + t, A the origin.
+    Mat3 rotation;
+    Vec3 translation;
+    double scale = 1.0;
+    const Vec3& origin = m_origins[static_cast<size_t>(bone)];
+    for (const PoseStep& step : pose.steps) {
+        switch (step.kind) {
+        case PoseStep::TurnAtOrigin:
+            rotation = step.rotation * rotation;
+            break;
+        case PoseStep::TurnAtPivot:
+            rotation = step.rotation * rotation;
+            translation = step.rotation * (origin + translation - step.vector) + step.vector - origin;
+            break;
+        case PoseStep::Move:
+            translation = translation + step.vector;
+            break;
+        case PoseStep::Scale:
+            scale *= step.factor;
+            break;
+        }
+    }
+    const Mat3 local = rest * rotation * Transposed(rest);
+    const Vec3 move = rest * translation;
     const Vec3 d = local.Column(2);
     if (d.z < kMinAxisZ)
         throw std::invalid_argument("bone " + m_names[static_cast<size_t>(bone)] + " turned too far from its axis");
@@ -104,7 +131,7 @@ std::array<double, kChannelCount> Skeleton::Channels(int bone, const BonePose& p
     }
     const Mat3 spin = Transposed(toD) * local;
     const double roll = std::atan2(spin.m[1][0], spin.m[0][0]) * 180.0 / kPi;
-    const double percent = 100.0 * pose.scale;
+    const double percent = 100.0 * scale;
     return {move.x, move.y, move.z, percent, percent, percent, d.x, d.y, d.z, roll};
 }
 

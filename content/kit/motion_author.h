@@ -2,9 +2,9 @@
 
 // Authoring motions as poses of a model's bones.
 //
-// A bone's pose is a rotation about the bone's own origin and a translation, both
-// in the model's space before any parent moves it; a parent's pose then carries
-// the bone along. The rest pose is no rotation and no translation.
+// A bone's pose is a sequence of turns, moves and scalings in the model's space
+// before any parent moves it; a parent's pose then carries the bone along. The
+// rest pose is the empty sequence.
 //
 //   Skeleton skeleton(model);                  // the bones of a BacModel
 //   MotionData walk = AuthorMotion(skeleton, 39, 3, [](double frame) {
@@ -27,19 +27,30 @@
 #include "content/kit/model_writer.h"
 #include "content/kit/motion_writer.h"
 
+// One step of a bone's pose; steps apply in the order they were added.
+struct PoseStep {
+    enum Kind { TurnAtOrigin, TurnAtPivot, Move, Scale } kind = Move;
+    Mat3 rotation;   // turns
+    Vec3 vector;     // pivot, or offset of a move
+    double factor = 1.0;
+};
+
 struct BonePose {
-    Mat3 rotation;     // about the bone's origin, in model space
-    Vec3 translation;  // in model space
-    double scale = 1.0;  // uniform, about the bone's origin; carries the bone's children too
+    std::vector<PoseStep> steps;
 };
 
 class Pose {
 public:
-    // Adds a turn by `degrees` about `axis` (model space) after the bone's turns so far.
+    // Each call adds a step after the bone's steps so far.
+    // A turn by `degrees` about `axis` (model space) through the bone's origin,
+    // wherever the steps before have taken it.
     Pose& Turn(const std::string& bone, const Vec3& axis, double degrees);
-    // Adds a translation.
+    // A turn about an axis through a fixed model-space point (a body rocking back
+    // on its hind feet).
+    Pose& TurnAbout(const std::string& bone, const Vec3& pivot, const Vec3& axis, double degrees);
+    // A translation.
     Pose& Move(const std::string& bone, const Vec3& offset);
-    // Multiplies the bone's size (and so its children's) by factor.
+    // A uniform scaling about the bone's origin; it carries the bone's children too.
     Pose& Scale(const std::string& bone, double factor);
     // The bone's pose (the rest pose when it was never touched).
     BonePose Of(const std::string& bone) const;
@@ -60,7 +71,8 @@ public:
 
 private:
     std::vector<std::string> m_names;
-    std::vector<Mat3> m_rest;  // model space -> bone frame
+    std::vector<Mat3> m_rest;     // model space -> bone frame
+    std::vector<Vec3> m_origins;  // rest origins in model space
 };
 
 // Keys of whole poses; Build turns them into a motion.

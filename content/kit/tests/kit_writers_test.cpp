@@ -192,6 +192,23 @@ TEST(KitMotionAuthor, EngineEvaluatesTheAuthoredPose)
     EXPECT_NEAR(near.y, 125.0, 0.05);
     EXPECT_NEAR(near.z, 75.0, 0.05);
 
+    // A turn about another point than the bone's origin: the body rocks back a
+    // quarter about its tail end, taking the head along.
+    MotionAuthor rock(skeleton);
+    Pose reared;
+    reared.TurnAbout("body", {0, 100, -60}, {1, 0, 0}, -90);
+    rock.Key(0, reared);
+    const std::vector<uint8_t> rocked = EncodeMotion(rock.Build(1));
+    CMotion back;
+    ASSERT_EQ(back.Parse(rocked.data(), rocked.size()), 0);
+    ASSERT_EQ(refresh(back, &model), 0);
+    back.Apply(0.0f);
+    model.GetBone(1).CopyRootRelative(headPose);
+    const CVector3 up = TransformPoint(headPose, CVector3{0, 150, 150});
+    const Vec3 expectedUp = RotX(Radians(-90)) * (Vec3{0, 150, 150} - Vec3{0, 100, -60}) + Vec3{0, 100, -60};
+    EXPECT_NEAR(up.y, expectedUp.y, 0.05);
+    EXPECT_NEAR(up.z, expectedUp.z, 0.05);
+
     // Frame 0 is the rest pose.
     motion.Apply(0.0f);
     model.GetBone(1).CopyRootRelative(headPose);
