@@ -131,8 +131,8 @@ ActionTable<Row> BuildTable(const std::vector<std::string>& lines, ParseRow pars
 
 // The unscrambled lines of table `name` (each keeps its CR); nothing, after
 // the open-error box, when the file cannot be read.
-std::optional<std::vector<std::string>> ReadPlainLines(const std::string& name) {
-  const std::string path = DataFilePath(name, kDataKindTable);
+std::optional<std::vector<std::string>> ReadPlainLines(const std::string& name, std::string& path) {
+  path = DataFilePath(name, kDataKindTable);
   const std::optional<std::string> bytes = platform::Files::ReadFile(platform::GamePath::Resolve(path));
   if (!bytes) {
     MessageBoxStr(FormatWithPath(StringTableText(kStrFileOpenError), path), platform::kButtonsOk);
@@ -149,6 +149,25 @@ std::optional<std::vector<std::string>> ReadPlainLines(const std::string& name) 
   return lines;
 }
 
+// Reads behaviour or pair table `name` into `table`. A file that is not laid
+// out as one (its headers missing, or not one row for any entry) is reported
+// as damaged and gives false, so a garbled file cannot leave every hamster
+// without actions.
+template <typename Row, typename ParseRow>
+bool LoadActionTable(const std::string& name, ParseRow parseRow, ActionTable<Row>& table) {
+  std::string path;
+  const auto lines = ReadPlainLines(name, path);
+  if (!lines) return false;
+  ActionTable<Row> read = BuildTable<Row>(*lines, parseRow);
+  const bool headersOk = lines->size() >= 2 && !IsRowLine((*lines)[0]) && !IsRowLine((*lines)[1]);
+  if (!headersOk || read.rows.empty()) {
+    MessageBoxStr(FormatWithPath(kFileDamagedText, path), platform::kButtonsOk | platform::kIconExclamation);
+    return false;
+  }
+  table = std::move(read);
+  return true;
+}
+
 void StepProgress(int times) {
   for (int i = 0; i < times; ++i) StepSplashProgress();
 }
@@ -163,9 +182,7 @@ const PairActionTable& PairTableForMode(int mode) {
 }
 
 bool LoadCommonActions() {
-  const auto lines = ReadPlainLines("PIPBEH");
-  if (!lines) return false;
-  g_CommonActions = BuildTable<BehaviorRow>(*lines, ParseCommonRow);
+  if (!LoadActionTable("PIPBEH", ParseCommonRow, g_CommonActions)) return false;
   // Two steps for the header and the allocation, three more through the rows.
   StepProgress(g_CommonActions.rows.size() >= 3 ? 5 : 2);
   return true;
@@ -174,9 +191,7 @@ bool LoadCommonActions() {
 bool LoadPairActions() {
   std::array<PairActionTable, kPairModes> tables;
   for (int m = 1; m <= kPairModes; ++m) {
-    const auto lines = ReadPlainLines(PairTableName(m));
-    if (!lines) return false;
-    tables[static_cast<std::size_t>(m - 1)] = BuildTable<PairBehaviorRow>(*lines, ParsePairRow);
+    if (!LoadActionTable(PairTableName(m), ParsePairRow, tables[static_cast<std::size_t>(m - 1)])) return false;
     StepProgress(1);
   }
   g_PairActions = std::move(tables);
@@ -184,7 +199,8 @@ bool LoadPairActions() {
 }
 
 bool LoadSoundTable() {
-  const auto lines = ReadPlainLines("SOUND");
+  std::string path;
+  const auto lines = ReadPlainLines("SOUND", path);
   if (!lines) return false;
   std::vector<SoundTableRow> rows;
   for (const std::string& line : *lines) {

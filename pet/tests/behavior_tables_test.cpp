@@ -180,6 +180,27 @@ TEST_F(BehaviorTablesTest, AMissingFileIsReportedAndKeepsTheLoadedTable) {
   EXPECT_EQ(texts.back(), " .\\dat\\PIPBEH.qd file open error!!!");
 }
 
+TEST_F(BehaviorTablesTest, AGarbledTableIsReportedAndKeepsTheLoadedTable) {
+  WriteActionTable("PIPBEH", WithHeaders({"a", ",x"}));
+  ASSERT_TRUE(LoadCommonActions());
+  const std::vector<std::vector<std::string>> garbled = {
+      {},                                   // empty file
+      {"only,a,header"},
+      kHeaders,                             // headers, nothing else
+      WithHeaders({"a", "b"}),              // entries without a row
+      {",x,1", ",y,2", "a", ",z,3"},        // no headers
+  };
+  for (const auto& lines : garbled) {
+    WriteActionTable("PIPBEH", lines);
+    m_messages.ClearLog();
+    EXPECT_FALSE(LoadCommonActions()) << lines.size();
+    EXPECT_EQ(ShownTexts(), std::vector<std::string>{".\\dat\\PIPBEH.qd file is damaged!"});
+    EXPECT_EQ(g_CommonActions.Find("a")->front().name, "x");
+  }
+  WriteBytes("dat/PIPBEH.qd", std::string("\x01\xff\x00garbage\n\x9c\x80,,", 16));
+  EXPECT_FALSE(LoadCommonActions());
+}
+
 TEST_F(BehaviorTablesTest, PairTablesLoadAllTenOrNone) {
   for (int m = 1; m <= kPairModes; ++m) WriteActionTable(PairTableName(m), WithHeaders({"h-in1", ",m" + std::to_string(m)}));
   ASSERT_TRUE(LoadPairActions());
