@@ -103,6 +103,44 @@ class CRoom {
   // scene it is placed and starts its idle action.
   void CompleteReturn();
 
+  // --- Life cycle (room_breeding.cpp, room_growth.cpp, room_death.cpp,
+  // room_daily.cpp, room_desertion.cpp) ---
+  // The hamster of the slot is a mother (sex 2).
+  bool IsMother(int slot) const;
+  // Two hamsters of different sex, one a male, with a house and no babies
+  // may have one to five babies; true when they did.
+  bool TryBreed();
+  // One baby whose coat comes from the parents' coats and intimacy.
+  void MakeBaby();
+  // Babies two days old become new hamsters waiting for a name.
+  void GrowBabies();
+  // Baby i becomes a new hamster with a folder of its own, waiting for a
+  // name. False (the baby stays) when no folder letter is free or the folder
+  // cannot be made.
+  bool BabyToHamster(int i);
+  // Hamsters whose vitality and health have fallen too low die.
+  void CheckDeath();
+  // The hamster of the slot leaves the game for good, with its folder.
+  void RemoveHamster(int slot);
+  // Once a day: health from the cage and the hamster's care.
+  void DailyHealth();
+  // Once a day: the parameters drift by the days passed; starving hamsters
+  // eat from the trays.
+  void DailyDrift();
+  // The hamster of the slot goes out onto the desktop (a walk the player
+  // asked for, or a runaway). False when nothing changed.
+  enum class DesertCause { Walk, Runaway };
+  bool Desert(int slot, DesertCause cause = DesertCause::Walk);
+
+ private:
+  // Takes the hamster out of the slot for good or for a walk; a joint
+  // action of the pair ends with it.
+  std::unique_ptr<CHamsterFigure> ReleaseSlot(int slot);
+  // The last baby is gone: mothers of this cage, here or out walking, are
+  // females again.
+  void EndMotherhood();
+
+ public:
   // --- Room file (room_file.cpp) ---
   bool Save() const;
   bool Load();
@@ -130,6 +168,7 @@ class CRoom {
   void ApplyMeetingRules(CHamsterFigure& hamster, CHamsterFigure& partner, const GridPos& ahead,
                          const GridPos& partnerAhead, std::string& name, std::string& partnerName, int& stay,
                          int& partnerStay);
+  bool BuildScene();
   bool LoadObjectModels();
 
   CCamera m_camera;

@@ -54,6 +54,16 @@ bool CRoom::Create() {
 
 bool CRoom::LoadScene() {
   m_bSceneLoaded = false;
+  // A scene that cannot be had whole is none: what was made of it goes.
+  if (!BuildScene()) {
+    Reset();
+    return false;
+  }
+  m_bSceneLoaded = true;
+  return true;
+}
+
+bool CRoom::BuildScene() {
   if (!CreateVRAM(kRoomWidth, kRoomHeight)) return false;
   g_bHiddenDisplay = false;
   if (m_nCage < 0 || m_nCage >= kRoomCount) return false;
@@ -74,7 +84,6 @@ bool CRoom::LoadScene() {
   PlaceHamstersAtStart();
   if (!LoadObjectModels()) return false;
   Compose();
-  m_bSceneLoaded = true;
   return true;
 }
 
