@@ -113,7 +113,7 @@ class CHamsterBrain {
   std::string m_szAction;  // the current action: the key of the tables
   int m_nPairRole = kPairRoleNone;
   GridPos m_pos;
-  int m_nFacing = 0;
+  int m_nFacing = 1;  // a real facing even before PlaceAtStart
   int m_bSelectFlag = 0;
   int m_bWindowClickFlag = 0;
   int m_bMeetFlag = 0;
