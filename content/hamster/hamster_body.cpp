@@ -16,6 +16,9 @@ constexpr UvRect kNoseTexels{192, 208, 255, 255};
 // scaled so that it stands 60 to 90 pixels tall in the room.
 constexpr double kFigureScale = 1.2;
 
+const Vec3 kBodyOrigin{0, 120, 20};
+const Vec3 kHindFeet{0, 8, -120};
+
 Mat3 PoleAxes(const Vec3& pole, const Vec3& side)
 {
     const Vec3 z = Unit(pole);
@@ -31,7 +34,7 @@ HamsterBody BuildHamsterBody()
     MeshBuilder mesh;
     const Vec3 up{0, 1, 0}, forward{0, 0, 1}, down{0, -1, 0}, back{0, 0, -1};
 
-    const Vec3 bodyJoint{0, 120, 20};
+    const Vec3 bodyJoint = kBodyOrigin;
     const int body = mesh.AddBone(kBody, -1, bodyJoint, bodyJoint + up * 100, bodyJoint + forward * 100);
     const Vec3 neck{0, 165, 90};
     const int head = mesh.AddBone(kHead, body, neck, neck + forward * 100, neck + up * 100);
@@ -86,3 +89,7 @@ HamsterBody BuildHamsterBody()
     }
     return result;
 }
+
+Vec3 HamsterBodyOrigin() { return kBodyOrigin * kFigureScale; }
+
+Vec3 HamsterHindFeet() { return kHindFeet * kFigureScale; }

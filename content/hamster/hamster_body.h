@@ -38,3 +38,9 @@ inline const std::string kTail = "tail";
 }  // namespace hamster_bone
 
 HamsterBody BuildHamsterBody();
+
+// Points motions turn the whole figure about, in model units: the body's origin
+// (where it turns to a facing) and the middle of the hind feet (where it rocks
+// back to sit up).
+Vec3 HamsterBodyOrigin();
+Vec3 HamsterHindFeet();

@@ -21,6 +21,13 @@ double Wave(double frame, double frames, double cycles, double phase = 0.0)
     return std::sin(2.0 * kPi * (cycles * frame / frames + phase));
 }
 
+// 0 before 0, 1 after 1, smooth in between.
+double Smooth01(double t)
+{
+    t = std::clamp(t, 0.0, 1.0);
+    return t * t * (3.0 - 2.0 * t);
+}
+
 // 0 at both ends of a motion, 1 in the middle: lets a motion start and end in the
 // plain standing pose, so any action can follow any other.
 double Envelope(double frame, int frameCount)
@@ -107,6 +114,88 @@ MotionData Turn(const Skeleton& skeleton, int facing, bool left)
     });
 }
 
+// Sitting up on the hind feet by `pitch` degrees (0 = on all fours): the body
+// rocks back about the hind feet, the head and hind paws keep level.
+void SitUp(Pose& pose, double pitch)
+{
+    pose.TurnAbout(kBody, HamsterHindFeet(), kSide, -pitch);
+    pose.Turn(kHead, kSide, pitch * 0.55);
+    pose.Turn(kLegBackLeft, kSide, pitch);
+    pose.Turn(kLegBackRight, kSide, pitch);
+}
+
+// Turns the figure to its facing about the upright through the body's origin,
+// where the room stands it.
+void Face(Pose& pose, double yaw) { pose.TurnAbout(kBody, HamsterBodyOrigin(), kUp, yaw); }
+
+// Sits up and washes its face with both front paws.
+MotionData Groom(const Skeleton& skeleton, int facing)
+{
+    const int frames = 2 * kActionPeriod;
+    const double last = frames - 1;
+    return AuthorMotion(skeleton, frames, 1, [&](double frame) {
+        const double up = Smooth01(frame / 10.0) * Smooth01((last - frame) / 10.0);
+        const double rub = Wave(frame, last, 7.0) * up;
+        Pose pose;
+        // Both paws come up in front of the muzzle and rub up and down.
+        for (const std::string& paw : {kLegFrontLeft, kLegFrontRight}) {
+            const double side = paw == kLegFrontLeft ? 1.0 : -1.0;
+            pose.Turn(paw, kSide, -40.0 * up);
+            pose.Move(paw, Vec3{-side * 44.0, 128.0 + 22.0 * rub, 150.0} * up);
+        }
+        pose.Turn(kHead, kSide, 6.0 * rub);
+        pose.Turn(kHead, kUp, 5.0 * Wave(frame, last, 3.5) * up);
+        pose.Turn(kEarLeft, {0, 0, 1}, -10.0 * up);
+        pose.Turn(kEarRight, {0, 0, 1}, 10.0 * up);
+        SitUp(pose, 32.0 * up);
+        Face(pose, YawOfFacing(facing));
+        return pose;
+    });
+}
+
+// Rears up tall on the hind feet and sniffs the air, looking about.
+MotionData Rear(const Skeleton& skeleton, int facing)
+{
+    const int frames = 2 * kActionPeriod;
+    const double last = frames - 1;
+    return AuthorMotion(skeleton, frames, 1, [&](double frame) {
+        const double up = Smooth01(frame / 12.0) * Smooth01((last - frame) / 12.0);
+        Pose pose;
+        for (const std::string& paw : {kLegFrontLeft, kLegFrontRight})
+            pose.Turn(paw, kSide, -30.0 * up);
+        pose.Turn(kHead, kSide, 5.0 * Wave(frame, last, 9.0) * up);
+        pose.Turn(kHead, kUp, 22.0 * std::sin(2.0 * kPi * frame / last) * up);
+        pose.Turn(kTail, kSide, 20.0 * up);
+        SitUp(pose, 55.0 * up);
+        Face(pose, YawOfFacing(facing));
+        return pose;
+    });
+}
+
+// Eats from the tray it stands on: head down, nibbling, paws at the mouth.
+MotionData Eat(const Skeleton& skeleton, int facing)
+{
+    const int frames = 2 * kActionPeriod;
+    const double last = frames - 1;
+    return AuthorMotion(skeleton, frames, 1, [&](double frame) {
+        const double down = Smooth01(frame / 8.0) * Smooth01((last - frame) / 8.0);
+        const double nibble = Wave(frame, last, 14.0) * down;
+        Pose pose;
+        pose.Turn(kHead, kSide, 24.0 * down + 4.0 * nibble);
+        // The paws hold the seed at the chin.
+        for (const std::string& paw : {kLegFrontLeft, kLegFrontRight}) {
+            const double side = paw == kLegFrontLeft ? 1.0 : -1.0;
+            pose.Turn(paw, kSide, -30.0 * down);
+            pose.Move(paw, Vec3{-side * 36.0, 60.0 + 6.0 * nibble, 95.0} * down);
+        }
+        pose.Turn(kEarLeft, {0, 0, 1}, 6.0 * down);
+        pose.Turn(kEarRight, {0, 0, 1}, -6.0 * down);
+        pose.Move(kBody, {0, -6.0 * down, 0});
+        Face(pose, YawOfFacing(facing));
+        return pose;
+    });
+}
+
 }  // namespace
 
 int FacingAfterDigit(int digit)
@@ -137,6 +226,9 @@ std::vector<NamedMotion> HamsterMotions(const Skeleton& skeleton)
         motions.push_back({"3d/action/walk-" + d + ".TRA", Walk(skeleton, facing)});
         motions.push_back({"3d/action/turnl-" + d + ".TRA", Turn(skeleton, facing, true)});
         motions.push_back({"3d/action/turnr-" + d + ".TRA", Turn(skeleton, facing, false)});
+        motions.push_back({"3d/action/groom-" + d + ".TRA", Groom(skeleton, facing)});
+        motions.push_back({"3d/action/rear-" + d + ".TRA", Rear(skeleton, facing)});
+        motions.push_back({"3d/action/t-eat-" + d + ".TRA", Eat(skeleton, facing)});
     }
     // The dialogs' previews draw the figure unturned, five times the room's size,
     // moved to (0, -50, -200) of the room's corner camera: the preview idle turns

@@ -4,7 +4,7 @@
 # Actions are drawn as the cage draws them (its camera, scale and the figure's
 # fixed turn); the preview idle as the dialogs draw it (five times larger, unturned).
 set(actions)
-foreach(action stand walk turnl turnr)
+foreach(action stand walk turnl turnr groom rear t-eat)
   foreach(digit 1 2 3 4)
     list(APPEND actions ${action}-${digit})
   endforeach()

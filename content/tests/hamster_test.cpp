@@ -38,7 +38,7 @@ std::vector<std::string> CoatStems()
 std::vector<std::string> ActionNames()
 {
     std::vector<std::string> names;
-    for (const char* action : {"stand", "walk", "turnl", "turnr"})
+    for (const char* action : {"stand", "walk", "turnl", "turnr", "groom", "rear", "t-eat"})
         for (int digit = 1; digit <= 4; ++digit)
             names.push_back(std::string(action) + "-" + std::to_string(digit));
     return names;
