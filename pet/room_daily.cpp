@@ -1,0 +1,106 @@
+// The once-a-day rules: health from care, drift of the parameters, food.
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "pet/csv_table.h"
+#include "pet/data_file.h"
+#include "pet/days_passed.h"
+#include "pet/hamster_figure.h"
+#include "pet/life_constants.h"
+#include "pet/param_limits.h"
+#include "pet/room.h"
+
+namespace {
+
+constexpr int kBottleClass = 900;
+constexpr int kWoodClass = 700;
+constexpr int kRockClass = 600;
+
+// Columns of the pra table's row of daily changes.
+enum PraColumn { kPraIntimacy = 0, kPraHunger, kPraSanitation, kPraMotion, kPraStress, kPraParam400 };
+constexpr int kPraRow = 1;
+
+// A day count from a far-off last exit must not overflow the sums.
+int Saturate(std::int64_t value) {
+  return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+int Drifted(int value, int changePerDay, int days) {
+  return Saturate(value + static_cast<std::int64_t>(changePerDay) * days);
+}
+
+}  // namespace
+
+void CRoom::DailyHealth() {
+  if (DaysPassed() == 0) return;
+  CsvTable heal;
+  ReadDataTable(heal, "heal");
+  const auto factor = [&heal](int row) { return CsvCellReal(row, 1, heal); };
+  const auto term = [&heal](int row) { return CsvCellInt(row, 1, heal); };
+  // Each object the cage has or lacks adds its own term.
+  const int cageTerms = term(HasObjectClass(kBottleClass) ? 4 : 5) + term(HasObjectClass(kWoodClass) ? 6 : 7) +
+                        term(HasObjectClass(kRockClass) ? 8 : 9);
+
+  for (auto& slot : m_pSlots) {
+    if (!slot) continue;
+    CHamsterRecord& record = slot->GetRecord();
+    const std::int64_t health = static_cast<std::int64_t>(TruncateToInt(m_nSanitation * factor(0))) +
+                                TruncateToInt(record.GetHunger() * factor(1)) +
+                                TruncateToInt(record.GetMotion() * factor(2)) +
+                                TruncateToInt(record.GetStress() * factor(3)) + cageTerms;
+    record.SetHealth(Saturate(health));
+  }
+}
+
+void CRoom::DailyDrift() {
+  const int days = DaysPassed();
+  if (days == 0) return;
+  CsvTable pra;
+  ReadDataTable(pra, "pra");
+  const auto change = [&pra](int column) { return CsvCellInt(kPraRow, column, pra); };
+
+  // The hunger each starving hamster would drift to, set aside until the
+  // trays have been shared out.
+  CHamsterRecord* starving[kRoomSlots] = {};
+  int hungerAside[kRoomSlots] = {};
+  int starvingCount = 0;
+  for (auto& slot : m_pSlots) {
+    if (!slot) continue;
+    CHamsterRecord& record = slot->GetRecord();
+    record.SetIntimacy(Drifted(record.GetIntimacy(), change(kPraIntimacy), days));
+    // The cage gets dirtier by every hamster in it.
+    SetSanitation(Drifted(m_nSanitation, change(kPraSanitation), days));
+    const int hunger = Drifted(record.GetHunger(), change(kPraHunger), days);
+    if (hunger <= 1) {
+      starving[starvingCount] = &record;
+      hungerAside[starvingCount] = hunger;
+      ++starvingCount;
+    } else {
+      record.SetHunger(hunger);
+    }
+    record.SetMotion(Drifted(record.GetMotion(), change(kPraMotion), days));
+    record.SetStress(Drifted(record.GetStress(), change(kPraStress), days));
+    record.SetParam400(Drifted(record.GetParam400(), change(kPraParam400), days));
+  }
+  if (starvingCount == 0) return;
+
+  const int fullTrays = CountFullTrays();
+  const std::int64_t needed = static_cast<std::int64_t>(starvingCount) * days;
+  if (fullTrays > 0) EmptyTrays(static_cast<int>(std::min<std::int64_t>(fullTrays, needed)));
+  // Enough food: the starving ones keep the hunger they had before the day.
+  if (fullTrays >= needed) return;
+
+  const int hungerMinimum = CsvCellInt(2, MaxMinColumn(kParamHunger), g_MaxMinTable);
+  for (int i = 0; i < starvingCount; ++i) {
+    CHamsterRecord& record = *starving[i];
+    const std::int64_t eaten = -static_cast<std::int64_t>(change(kPraHunger)) * fullTrays / starvingCount;
+    const int hunger = Saturate(hungerAside[i] + eaten);
+    if (hunger < hungerMinimum) {
+      const std::int64_t loss = static_cast<std::int64_t>(2) * fullTrays / starvingCount - static_cast<std::int64_t>(2) * days;
+      record.SetVitality(Saturate(record.GetVitality() + loss));
+    }
+    record.SetHunger(hunger);
+  }
+}

@@ -1,0 +1,67 @@
+// A hamster leaving its cage for the desktop: a walk or a runaway.
+
+#include <filesystem>
+
+#include "pet/hamster_figure.h"
+#include "pet/life_hooks.h"
+#include "pet/message_box.h"
+#include "pet/room.h"
+#include "pet/room_globals.h"
+#include "platform/core/files.h"
+#include "platform/core/game_path.h"
+#include "platform/core/processes.h"
+
+namespace {
+
+constexpr int kStrPairBusy = 2250;
+constexpr int kSceneMs = 2000;
+constexpr char kCoatFolder[] = ".\\3d\\hamster\\";
+constexpr char kDesktopCoat[] = ".\\sl\\data\\figure.t";
+constexpr char kDesktopProgram[] = ".\\sl\\pip.exe";
+
+}  // namespace
+
+bool CRoom::Desert(int slot, DesertCause cause) {
+  if (slot < 0 || slot >= kRoomSlots || !m_pSlots[slot]) return false;
+  if (m_bPairBusy) {
+    // Only the player, who asked for the walk, needs to know why not.
+    if (cause == DesertCause::Walk) MessageBoxId(kStrPairBusy, platform::kButtonsOk);
+    return false;
+  }
+  if (g_pWalkingHamster) return false;
+
+  // The desktop program and its coat first, so a failure leaves the hamster
+  // where it is.
+  const std::filesystem::path program = platform::GamePath::Resolve(kDesktopProgram);
+  if (!platform::Files::Exists(program)) return false;
+  const std::string coat = kCoatFolder + m_pSlots[slot]->GetRecord().GetTextureFile();
+  if (!platform::Files::Copy(platform::GamePath::Resolve(coat), platform::GamePath::Resolve(kDesktopCoat))) {
+    return false;
+  }
+
+  g_pWalkingHamster = ReleaseSlot(slot);
+  g_nWalkingCage = m_nCage;
+  g_nWalkingSlot = slot;
+  // The cage is drawn once without the hamster before the scene covers it.
+  if (m_bSceneLoaded) {
+    Step();
+    ShowRoomPicture();
+  }
+  PlayScene(kSceneMs, "desertion.wav", "desertion");
+
+  if (!platform::ProgramProcesses().StartDetached(program, {}, platform::GamePath::ProgramFolder())) {
+    // Nothing walks on the desktop: the hamster goes back as it was. Should
+    // its cage have filled meanwhile it stays out, and the return brings it
+    // home.
+    if (AddHamster(g_pWalkingHamster, slot) || AddHamster(g_pWalkingHamster, -1)) {
+      g_nWalkingCage = -1;
+      g_nWalkingSlot = -1;
+    }
+    return false;
+  }
+  if (m_bSceneLoaded) {
+    g_pWalkingHamster->DetachBrain();
+    g_pWalkingHamster->Reset();
+  }
+  return true;
+}
