@@ -1,0 +1,433 @@
+#!/usr/bin/env python3
+"""Writes the behaviour tables content/tables/PIPBEH.csv, Nibnib1..10.csv and
+SOUND.csv from the design below. Run it after changing the design and commit
+its output with it:  python3 content/actions/behavior_tables.py
+
+A row is a list of weights on the brain's situation slots; the score of a row
+is the hamster's character bias plus the sum of slot x weight. The design
+relies on a few facts about the situation: exactly one "ahead" kind and one
+"under" kind is set, and a facing slot is set only for an object (or ladder)
+ahead or under. A condition is written as a veto (-VETO) on every kind that
+breaks it, so a row scores above zero only when its action can be played.
+"""
+
+import os
+
+VETO = 1000
+
+# Facing 1 +y, 2 +x, 3 -y, 4 -x; an action's last digit d leaves facing
+# AFTER_DIGIT[d].
+AFTER_DIGIT = {1: 3, 2: 4, 3: 1, 4: 2}
+DIGIT_OF = {f: d for d, f in AFTER_DIGIT.items()}
+OPPOSITE = {1: 3, 2: 4, 3: 1, 4: 2}
+LEFT = {1: 4, 2: 1, 3: 2, 4: 3}
+RIGHT = {v: k for k, v in LEFT.items()}
+
+
+def named(stem, facing):
+    return f"{stem}-{DIGIT_OF[facing]}"
+
+
+def meet_name(facing):
+    return f"h-in{DIGIT_OF[facing]}"
+
+
+# Situation slots.
+SELECTED, CLICKED = 8, 9
+SEX1, SEX0, SEX2 = 21, 22, 23
+AHEAD = {"edge": 24, "play": 26, "ladder": 27, "house_a": 28, "house_b": 29,
+         "bottle": 30, "tray": 31, "wood": 32, "rock": 33, "wc": 34,
+         "no_footing": 73, "way_down": 74, "nothing": 76}
+PARTNER_AHEAD = 25
+UNDER = {"play": 37, "ladder": 38, "house_a": 39, "house_b": 40, "bottle": 41,
+         "tray": 42, "wood": 44, "rock": 45, "wc": 46, "nothing": 78}
+EMPTY_TRAY_UNDER = 43
+MEET = 72
+INTIMACY, HUNGER, MOTION, STRESS, HEALTH, P400, SANITATION = range(55, 62)
+PARAMS = [INTIMACY, HUNGER, MOTION, STRESS, HEALTH, P400, SANITATION]
+
+
+def ahead_facing(f):
+    return 47 + f % 4
+
+
+def under_facing(f):
+    return 51 + f % 4
+
+
+# Characters 1..10: gentle, lively, little gourmet, timid, curious,
+# affectionate, sleepy, mischievous, shy, free spirit.
+CHARACTERS = range(1, 11)
+
+
+class Row:
+    def __init__(self, name, stay, base, bias=None):
+        self.name = name
+        self.stay = stay
+        self.w = {}
+        self.deltas = [0] * 7
+        bias = bias or {}
+        self.char = [base + bias.get(c, 0) for c in CHARACTERS]
+
+    def add(self, slot, weight):
+        self.w[slot] = self.w.get(slot, 0) + weight
+        return self
+
+    def delta(self, slot, value):
+        self.deltas[PARAMS.index(slot)] = value
+        return self
+
+    # Conditions.
+    def ahead_only(self, kinds, bonus=0):
+        for kind, slot in AHEAD.items():
+            self.add(slot, bonus if kind in kinds else -VETO)
+        return self
+
+    def ahead_not(self, kinds):
+        for kind in kinds:
+            self.add(AHEAD[kind], -VETO)
+        return self
+
+    def ahead_only_facing(self, kinds, facing, bonus=0):
+        # The facing slot also lights for other kinds of object, so those
+        # are vetoed three times over.
+        for kind, slot in AHEAD.items():
+            self.add(slot, bonus - VETO if kind in kinds else -3 * VETO)
+        for f in range(1, 5):
+            self.add(ahead_facing(f), VETO if f == facing else -VETO)
+        return self
+
+    def under_only(self, kinds, bonus=0):
+        for kind, slot in UNDER.items():
+            self.add(slot, bonus if kind in kinds else -VETO)
+        return self
+
+    def under_not(self, kinds):
+        for kind in kinds:
+            self.add(UNDER[kind], -VETO)
+        return self
+
+    def under_only_facing(self, kinds, facing, bonus=0):
+        for kind, slot in UNDER.items():
+            self.add(slot, bonus - VETO if kind in kinds else -3 * VETO)
+        for f in range(1, 5):
+            self.add(under_facing(f), VETO if f == facing else -VETO)
+        return self
+
+    def no_partner_ahead(self):
+        return self.add(PARTNER_AHEAD, -VETO)
+
+
+# Where a walk may not go: off the floor, into a hamster, a ladder (climbed
+# instead), a way down (gone down instead), solid wood and rock, and the
+# things entered only from their front.
+WALK_BLOCKED = ["edge", "ladder", "house_a", "house_b", "bottle", "wood", "rock", "wc",
+                "no_footing", "way_down"]
+HOUSES = ["house_a", "house_b"]
+
+
+def walk_row(name, base, bias=None):
+    return Row(name, 0, base, bias).no_partner_ahead().delta(MOTION, 1)
+
+
+def common_rows(f):
+    """Everything a hamster facing f may do next."""
+    rows = []
+    walk = named("walk", f)
+
+    # The safe stay: always possible, always scored above zero.
+    rows.append(Row(named("stand", f), 1, 40, {4: 15, 7: 20, 9: 15, 2: -10, 10: -10}))
+
+    # Turning: more when the way ahead is shut.
+    for turn, to in (("turnl", LEFT[f]), ("turnr", RIGHT[f])):
+        r = Row(named(turn, to), 1, 22, {5: 5, 2: 5})
+        for kind, extra in (("edge", 70), ("rock", 60), ("wood", 40), ("no_footing", 70),
+                            ("house_a", 25), ("house_b", 25), ("bottle", 20), ("wc", 20)):
+            r.add(AHEAD[kind], extra)
+        r.add(PARTNER_AHEAD, 25)
+        r.add(UNDER["house_a"], 30).add(UNDER["house_b"], 30)
+        rows.append(r)
+
+    # Walking on: livelier hamsters wander more.
+    r = walk_row(walk, 60, {2: 25, 5: 20, 10: 30, 7: -20, 4: -15, 9: -15})
+    r.ahead_not(WALK_BLOCKED).under_not(HOUSES)
+    rows.append(r)
+
+    # Out of a house through its door.
+    r = walk_row(walk, 70, {10: 20, 7: -20})
+    r.under_only_facing(HOUSES, OPPOSITE[f]).ahead_not(WALK_BLOCKED)
+    rows.append(r)
+
+    # To the food tray, the hungrier the keener (hunger is fullness).
+    r = walk_row(walk, 10, {3: 40})
+    r.ahead_only(["tray"], 200).add(HUNGER, -2).under_not(HOUSES)
+    rows.append(r)
+
+    # Into the wheel or swing, the less exercise the keener.
+    r = walk_row(walk, 20, {2: 30, 8: 20, 7: -10})
+    r.ahead_only(["play"], 100).add(MOTION, -1).under_not(HOUSES)
+    rows.append(r)
+
+    # Into a house through its door: stress and poor health send it to bed.
+    r = walk_row(walk, 10, {7: 40, 4: 20, 9: 25})
+    r.ahead_only_facing(HOUSES, f, 100).add(STRESS, 1).add(HEALTH, -1).under_not(HOUSES)
+    rows.append(r)
+
+    # Up to the bottle's spout and into the sand bath, from their fronts.
+    r = walk_row(walk, 35)
+    r.ahead_only_facing(["bottle"], f).under_not(HOUSES)
+    rows.append(r)
+    r = walk_row(walk, 20)
+    r.ahead_only_facing(["wc"], f).under_not(HOUSES)
+    rows.append(r)
+
+    # Up a ladder whose foot lies ahead and which climbs the same way.
+    r = Row(named("h-up", f), 0, 45, {5: 30, 8: 30, 2: 15, 4: -20, 9: -15}).delta(MOTION, 2)
+    r.ahead_only_facing(["ladder"], f).no_partner_ahead().under_not(HOUSES)
+    rows.append(r)
+
+    # Down the ladder ahead; at its foot the hamster turns round.
+    r = Row(named("h-down", OPPOSITE[f]), 0, 40, {5: 20, 10: 20, 4: -15}).delta(MOTION, 2)
+    r.ahead_only(["way_down"]).no_partner_ahead().under_not(HOUSES)
+    rows.append(r)
+
+    # Eating from a tray with food in it.
+    r = Row(named("t-eat", f), 1, 20, {3: 50, 7: -5}).delta(HUNGER, 8).delta(STRESS, -1)
+    r.under_only(["tray"], 300).add(HUNGER, -3).add(EMPTY_TRAY_UNDER, -VETO)
+    rows.append(r)
+
+    # Drinking at the spout.
+    r = Row(named("drink", f), 1, 60).delta(HEALTH, 1)
+    r.under_only_facing(["bottle"], f)
+    rows.append(r)
+
+    # Sleeping curled up in a house.
+    r = Row(named("sleep", f), 1, 40, {7: 50, 4: 15, 9: 15, 2: -15, 10: -10})
+    r.delta(STRESS, -8).delta(HEALTH, 2).delta(HUNGER, -1)
+    r.under_only(HOUSES, 100).add(STRESS, 1).add(HEALTH, -1)
+    rows.append(r)
+
+    # The sand bath: a tidy hamster keeps its cage clean.
+    r = Row(named("wc", f), 1, 45).delta(SANITATION, 1).delta(STRESS, -1)
+    r.under_only(["wc"])
+    rows.append(r)
+
+    # Running in the wheel and swinging: need for exercise drives both.
+    for stem, bias in (("p-spin", {2: 40, 8: 20, 7: -15}), ("p-sway", {1: 15, 6: 15, 7: 10})):
+        r = Row(named(stem, f), 1, 30, bias).delta(MOTION, 6).delta(STRESS, -2).delta(HUNGER, -1)
+        r.under_only_facing(["play"], f, 100).add(MOTION, -1)
+        rows.append(r)
+
+    # Grooming, and more of it in a cage dirtier than 40.
+    rows.append(Row(named("groom", f), 1, 25, {1: 10, 6: 10}).delta(STRESS, -1))
+    rows.append(Row(named("groom", f), 1, 40).add(SANITATION, -1).delta(STRESS, -1))
+
+    # Standing up to look around: the player's attention calls it up.
+    r = Row(named("rise", f), 1, 15, {5: 15, 6: 20, 1: 5}).delta(INTIMACY, 1)
+    r.add(SELECTED, 400).add(CLICKED, 400).under_not(HOUSES)
+    rows.append(r)
+
+    # A sniff of the floor.
+    rows.append(Row(named("sniff", f), 1, 25, {5: 20, 3: 10}).under_not(HOUSES))
+
+    # Meeting: the room sets the meet flag when both hamsters look at the
+    # same cell; the meeting takes place in that cell.
+    r = Row(meet_name(f), 1, 80 - VETO, {6: 50, 1: 20, 2: 10, 4: -40, 9: -40, 10: -20})
+    r.add(MEET, VETO).ahead_not(["edge", "ladder", "wood", "rock", "no_footing", "way_down"]
+                                + HOUSES).under_not(HOUSES)
+    rows.append(r)
+    return rows
+
+
+def climb_off_rows(f):
+    """At the top of a ladder, in the cell over its foot that has no floor:
+    the only way on is the step onto the landing, which the layout keeps
+    free of objects."""
+    return [Row(named("u-off", f), 0, 50).delta(MOTION, 1)]
+
+
+# Actions of a meeting. Every one is as long as its partner's, so the two
+# hamsters keep deciding together.
+PAIR_STEMS = ["nuzzle", "box", "sniffl", "sniffr", "bye"]
+
+
+def names_ending(f):
+    """Every action after which a hamster faces f."""
+    stems = ["stand", "walk", "turnl", "turnr", "groom", "rise", "sniff", "t-eat", "drink",
+             "sleep", "wc", "p-spin", "p-sway", "u-off", "h-down"] + PAIR_STEMS
+    names = [named(stem, f) for stem in stems] + [meet_name(f)]
+    # Two hamsters facing 1 and 2 that meet: the second plays h-in5 (facing 2).
+    if f == 2:
+        names.append("h-in5")
+    return names
+
+
+# Common-table columns 2.. and the row words they fill.
+COMMON_COLUMNS = ([77, 75, 8, 9] + list(range(11, 21)) + [21, 22, 23, 24, 25, 26, 27, 30, 31, 28,
+                  29, 34, 32, 33, 76, 47, 48, 49, 50, 37, 38, 41, 42, 43, 39, 40, 46, 44, 45,
+                  78, 51, 52, 53, 54, 72, 73, 74] + list(range(55, 62)) + list(range(62, 69)))
+
+
+def common_line(row):
+    words = dict(row.w)
+    for i, c in enumerate(row.char):
+        words[11 + i] = c
+    words[77] = row.stay
+    for i, d in enumerate(row.deltas):
+        words[62 + i] = d
+    return "," + row.name + "," + ",".join(str(words.get(w, 0)) for w in COMMON_COLUMNS)
+
+
+def common_table():
+    lines = ["PIPBEH,the common behaviour table: entry lines name a current action,",
+             "row lines: next action,stay,stored,selected,clicked,character 1..10,sex 1 0 2,ahead...,under...,meet,parameters,deltas"]
+    for f in range(1, 5):
+        lines += names_ending(f)
+        lines += [common_line(r) for r in common_rows(f)]
+    for f in range(1, 5):
+        lines.append(named("h-up", f))
+        lines += [common_line(r) for r in climb_off_rows(f)]
+    return lines
+
+
+# Pair rows. Own is the hamster that decides, the partner the other one.
+# Pair words: own facing 37..40 and partner facing 41..44 weigh slots 47..50
+# (facing 4, 1, 2, 3); 19..28 bias for the partner's character; 29..36 sex
+# bonuses; 45..51 and 52..58 the two hamsters' parameters; 59..65 and 66..72
+# their deltas; 76 ends the meeting.
+class PairRow:
+    def __init__(self, own, partner, own_facing, partner_facing, base, end=False):
+        self.own, self.partner = own, partner
+        self.w = {}
+        for f in range(1, 5):
+            self.w[37 + f % 4] = 0 if f == own_facing else -VETO
+            self.w[41 + f % 4] = 0 if f == partner_facing else -VETO
+        for c in CHARACTERS:
+            self.w[18 + c] = base
+        self.w[76] = 1 if end else 0
+
+    def add(self, word, value):
+        self.w[word] = self.w.get(word, 0) + value
+        return self
+
+    def partner_bias(self, bias):
+        for c, v in bias.items():
+            self.add(18 + c, v)
+        return self
+
+    # Own sex s, partner sex p (1 male, 0 female, 2 mother).
+    def sex(self, s, p, value):
+        word = {(1, 1): 29, (1, 0): 30, (1, 2): 31, (0, 1): 32, (0, 0): 33, (0, 2): 34,
+                (2, 1): 35, (2, 0): 36}[(s, p)]
+        return self.add(word, value)
+
+    def own_param(self, slot, w):
+        return self.add(45 + PARAMS.index(slot), w)
+
+    def partner_param(self, slot, w):
+        return self.add(52 + PARAMS.index(slot), w)
+
+    def own_delta(self, slot, d):
+        return self.add(59 + PARAMS.index(slot), d)
+
+    def partner_delta(self, slot, d):
+        return self.add(66 + PARAMS.index(slot), d)
+
+    def both_delta(self, slot, d):
+        return self.own_delta(slot, d).partner_delta(slot, d)
+
+
+PAIR_COLUMNS = ([16, 17] + list(range(19, 29)) + list(range(29, 37)) + list(range(37, 45))
+                + list(range(45, 52)) + list(range(52, 59)) + list(range(59, 66))
+                + list(range(66, 73)) + [76])
+
+
+def pair_line(row):
+    return ("," + row.own + "," + row.partner + ","
+            + ",".join(str(row.w.get(w, 0)) for w in PAIR_COLUMNS))
+
+
+# How the initiator's character flavours a meeting: weights of nuzzling,
+# play-boxing, sniffing and parting.
+FLAVOUR = {1: (90, 20, 60, 40), 2: (50, 90, 50, 40), 3: (60, 40, 70, 50), 4: (40, 10, 50, 90),
+           5: (50, 40, 100, 40), 6: (120, 20, 60, 30), 7: (60, 25, 50, 60), 8: (40, 110, 50, 40),
+           9: (50, 10, 40, 90), 10: (40, 50, 60, 80)}
+
+
+def friendly(row):
+    """A male and a female get on; mothers keep others at a distance."""
+    row.sex(1, 0, 60).sex(0, 1, 60).sex(0, 0, 10).sex(1, 1, -20)
+    row.sex(2, 1, -30).sex(2, 0, -20).sex(1, 2, -20).sex(0, 2, -10)
+    return row.partner_bias({1: 10, 6: 20, 4: -15, 9: -15})
+
+
+def pair_rows(mode):
+    nuzzle, box, sniff, part = FLAVOUR[mode]
+    rows = []
+    for f in range(1, 5):
+        for g in range(1, 5):
+            if g == OPPOSITE[f]:
+                # Face to face: noses together, or a playful tussle.
+                r = PairRow(named("nuzzle", f), named("nuzzle", g), f, g, nuzzle)
+                friendly(r).own_param(STRESS, -1).both_delta(STRESS, -3)
+                rows.append(r)
+                r = PairRow(named("box", f), named("box", g), f, g, box)
+                r.sex(1, 1, 40).partner_bias({2: 20, 8: 20}).own_param(MOTION, 1)
+                r.both_delta(MOTION, 3).both_delta(STRESS, 1)
+                rows.append(r)
+            elif g in (LEFT[f], RIGHT[f]):
+                # At right angles: each turns its nose to the other's side.
+                own_side = "sniffr" if g == LEFT[f] else "sniffl"
+                partner_side = "sniffl" if own_side == "sniffr" else "sniffr"
+                r = PairRow(named(own_side, f), named(partner_side, g), f, g, sniff)
+                friendly(r).partner_bias({5: 15}).both_delta(STRESS, -1)
+                rows.append(r)
+            # Parting, possible in every meeting: each turns round and goes.
+            r = PairRow(named("bye", OPPOSITE[f]), named("bye", OPPOSITE[g]), f, g, part, end=True)
+            r.partner_bias({4: 15, 9: 15, 10: 15}).own_param(STRESS, 1)
+            r.sex(2, 1, 40).sex(2, 0, 40).sex(1, 2, 30).sex(0, 2, 30)
+            rows.append(r)
+    return rows
+
+
+def pair_table(mode):
+    lines = [f"Nibnib{mode},pair behaviour table for an initiator of character {mode},",
+             "row lines: own action,partner action,selected,clicked,partner character 1..10,sex bonuses,facings,parameters,deltas,end"]
+    entries = ["h-in5"] + [meet_name(f) for f in range(1, 5)]
+    entries += [named(stem, f) for f in range(1, 5) for stem in PAIR_STEMS]
+    lines += entries
+    lines += [pair_line(r) for r in pair_rows(mode)]
+    return lines
+
+
+SOUNDS = {"t-eat": "nibble.wav", "drink": "drink.wav", "sleep": "snooze.wav",
+          "p-spin": "wheel.wav", "p-sway": "squeak2.wav", "h-up": "climb.wav",
+          "h-down": "climb.wav", "u-off": "hop.wav", "groom": "rustle.wav", "sniff": "sniff.wav",
+          "sniffl": "sniff.wav", "sniffr": "sniff.wav", "nuzzle": "squeak1.wav",
+          "box": "squeak3.wav", "rise": "squeak1.wav", "wc": "dig.wav"}
+
+
+def sound_table():
+    lines = [f"{named(stem, f)},{wave}" for stem, wave in SOUNDS.items() for f in range(1, 5)]
+    lines += [f"h-in{k},squeak2.wav" for k in range(1, 6)]
+    return lines
+
+
+def write(folder, name, lines):
+    for line in lines:
+        if len(line.encode()) > 248:
+            raise SystemExit(f"{name}: line of {len(line)} bytes: {line[:40]}")
+    with open(os.path.join(folder, name + ".csv"), "w", encoding="utf-8", newline="\n") as out:
+        out.write("\n".join(lines) + "\n")
+
+
+def main():
+    folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tables")
+    write(folder, "PIPBEH", common_table())
+    for mode in range(1, 11):
+        write(folder, f"Nibnib{mode}", pair_table(mode))
+    write(folder, "SOUND", sound_table())
+
+
+if __name__ == "__main__":
+    main()
