@@ -26,7 +26,7 @@ foreach(stem ${STEMS})
 endforeach()
 
 set(frames)
-foreach(action stand walk turnl turnr)
+foreach(action stand walk turnl turnr groom rear t-eat)
   foreach(digit 1 2 3 4)
     foreach(frame 0 13 26)
       list(APPEND frames -label "${action}-${digit} ${frame}" ${PREVIEW}/e1/${action}-${digit}_f${frame}.png)
