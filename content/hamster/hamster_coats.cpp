@@ -13,6 +13,7 @@ constexpr Colour kNosePink{226, 122, 142};
 constexpr Colour kBlush{244, 156, 164};
 constexpr Colour kEyeDark{26, 20, 30};
 constexpr Colour kEyeShine{236, 238, 244};
+constexpr Colour kEyeRim{150, 132, 140};
 constexpr Colour kMouth{150, 84, 90};
 constexpr Colour kWhite{240, 238, 232};
 constexpr Colour kBlack{40, 34, 38};
@@ -195,7 +196,10 @@ Colour PaintHead(const Coat& coat, const Spot& spot)
         else if (std::hypot(across - side * 0.07, upDown + 0.10) < 0.03)
             colour = Mix(kEyeDark, kEyeShine, 0.55);
     } else if (radius < 1.18) {
-        colour = Mix(colour, kEyeDark, 0.55);  // a soft rim
+        // A soft rim: darker on light fur, lighter on dark fur, so the eye
+        // always has an edge.
+        const double light = (colour.r + colour.g + colour.b) / 3.0;
+        colour = light > 90.0 ? Mix(colour, kEyeDark, 0.55) : Mix(colour, kEyeRim, 0.6);
     }
     return colour;
 }
