@@ -18,7 +18,8 @@ struct HousePalette {
 const Rgb kDoorway{92, 58, 40};
 const Rgb kWindowGlass{120, 160, 190};
 
-// A cottage facing +Z: walls 0..340 high, a 45 degree roof to 570.
+// A cottage facing +Z, big enough for a hamster to go in: walls 0..360 high,
+// a 45 degree roof to 650, under the floor plate of a level above.
 namespace cottage {
 const UvRect kFront = SheetBlock(0, 0, 2, 2);
 const UvRect kSide = SheetBlock(2, 0);
@@ -35,11 +36,11 @@ BacModel CottageModel()
     MeshBuilder mesh;
     const int house = mesh.AddBone("house", -1, {0, 0, 0}, {0, 100, 0}, {0, 0, 100});
     const std::array<UvRect, 6> walls{kSide, kSide, kGable, kBottom, kFront, kBack};
-    mesh.AddBox(house, {0, 170, 0}, {230, 170, 190}, Mat3{}, walls);
+    mesh.AddBox(house, {0, 180, 0}, {290, 180, 240}, Mat3{}, walls);
     // A four-sided prism along X: its upper faces are the roof, its lower half
     // and its end caps below the eaves stay inside the walls.
-    mesh.AddCylinder(house, {-228, 340, 0}, {228, 340, 0}, 240, 240, 4, kRoof, kGable);
-    mesh.AddBox(house, {120, 500, -80}, {30, 70, 30}, Mat3{}, kChimney);
+    mesh.AddCylinder(house, {-288, 360, 0}, {288, 360, 0}, 290, 290, 4, kRoof, kGable);
+    mesh.AddBox(house, {150, 560, -110}, {34, 60, 34}, Mat3{}, kChimney);
     return BuildModel(mesh);
 }
 
@@ -86,7 +87,7 @@ RgbPicture CottageTexture(const HousePalette& colours, uint32_t seed)
     return sheet;
 }
 
-// A round hut facing +Z: walls 0..300, a cone roof to 540 with a knob.
+// A round hut facing +Z: walls 0..330, a cone roof to 600 with a knob.
 namespace hut {
 const UvRect kWall = SheetBlock(0, 0, 4, 2);
 const UvRect kRoof = SheetBlock(0, 2, 4, 1);
@@ -100,9 +101,9 @@ BacModel HutModel()
     using namespace hut;
     MeshBuilder mesh;
     const int house = mesh.AddBone("house", -1, {0, 0, 0}, {0, 100, 0}, {0, 0, 100});
-    mesh.AddCylinder(house, {0, 0, 0}, {0, 300, 0}, 215, 215, 12, kWall, kFloor);
-    mesh.AddCylinder(house, {0, 290, 0}, {0, 530, 0}, 275, 0, 12, kRoof, kUnder);
-    mesh.AddEllipsoid(house, Ellipsoid{{0, 535, 0}, UpPole(), {34, 34, 30}}, 6, 4, kKnob);
+    mesh.AddCylinder(house, {0, 0, 0}, {0, 330, 0}, 265, 265, 12, kWall, kFloor);
+    mesh.AddCylinder(house, {0, 320, 0}, {0, 600, 0}, 330, 0, 12, kRoof, kUnder);
+    mesh.AddEllipsoid(house, Ellipsoid{{0, 604, 0}, UpPole(), {34, 34, 28}}, 6, 4, kKnob);
     return BuildModel(mesh);
 }
 

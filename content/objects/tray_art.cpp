@@ -1,6 +1,7 @@
 // Food trays: a shallow dish with a heap of seeds. The empty tray keeps the
 // model and swaps texture and motion: its heap is painted transparent and its
 // motion sinks the heap into the dish.
+#include <cmath>
 #include <vector>
 
 #include "content/kit/motion_author.h"
@@ -11,9 +12,11 @@
 namespace {
 
 const UvRect kDishSide = SheetBlock(0, 0, 4, 1);
-const UvRect kDishTop = SheetBlock(0, 1, 2, 2);
-const UvRect kHeap = SheetBlock(2, 1, 2, 2);
-const UvRect kHeapTop = SheetBlock(0, 3, 2, 1);
+// The heap's side is long around and short up its slope: a wide, low strip
+// keeps the seeds round on it.
+const UvRect kHeap = SheetBlock(0, 1, 4, 1);
+const UvRect kDishTop = SheetBlock(0, 2, 2, 2);
+const UvRect kHeapTop = SheetBlock(2, 2, 2, 2);
 constexpr double kRim = 70.0;
 
 BacModel TrayModel()
@@ -31,15 +34,21 @@ void PaintSeeds(RgbPicture& sheet, const UvRect& block, uint32_t seed)
 {
     Painter paint(sheet);
     const PixelBox box = BoxOf(block);
-    paint.Rect(box.x0, box.y0, box.x1, box.y1, {150, 120, 84});
-    const SoftNoise place(seed, 1.0, 1);
-    for (int i = 0; i < 140; ++i) {
-        const double x = box.X(place.At(i * 3.1, 0.5)), y = box.Y(place.At(0.5, i * 2.7));
-        const bool striped = i % 3 != 0;
-        const Rgb shell = striped ? Rgb{70, 68, 72} : Rgb{222, 196, 130};
-        paint.Ellipse(x, y, 3.2, 2.0, shell);
+    paint.Rect(box.x0, box.y0, box.x1, box.y1, {120, 100, 80});
+    // Striped sunflower seeds and a few pale grains, scattered every which way.
+    uint32_t state = seed * 2654435761U + 1;
+    auto next = [&state] {
+        state = state * 1664525U + 1013904223U;
+        return (state >> 8) / double(1 << 24);
+    };
+    for (int i = 0; i < 260; ++i) {
+        const double x = box.X(next()), y = box.Y(next()), a = 2.0 * kPi * next();
+        const Point2 tip{x + 3.0 * std::cos(a), y + 3.0 * std::sin(a)}, tail{x - 3.0 * std::cos(a), y - 3.0 * std::sin(a)};
+        const bool striped = i % 4 != 0;
+        paint.Line(tip, tail, 3.4, striped ? Rgb{62, 60, 66} : Rgb{226, 200, 132});
         if (striped)
-            paint.Line({x - 2.5, y}, {x + 2.5, y}, 0.8, {220, 214, 196});
+            paint.Line(Point2{x + 2.2 * std::cos(a), y + 2.2 * std::sin(a)}, Point2{x - 2.2 * std::cos(a), y - 2.2 * std::sin(a)},
+                       0.8, {214, 208, 190});
     }
     MakeOpaque(sheet, block);
 }

@@ -264,13 +264,13 @@ Mood ForestMood()
 
 Mood SunsetMood()
 {
-    return {[](bool, double u, double v) {
+    return {[](bool left, double u, double v) {
                 Rgb c = v > 900 ? Mix({244, 150, 150}, {146, 112, 176}, Smooth(900, 2000, v))
                                 : Mix({252, 196, 112}, {244, 150, 150}, Smooth(250, 900, v));
-                // The sun sits low in the corner, half behind the hills.
-                const double sun = std::hypot(u + kCageHalf, v - 720);
-                c = Mix(c, {254, 230, 150}, 1.0 - Smooth(250, 262, sun));
-                c = Mix(c, {252, 214, 140}, 0.35 * (1.0 - Smooth(260, 520, sun)));
+                // The sun sits low over the hills of the right wall.
+                const double sun = left ? 1e9 : std::hypot(u - 150, v - 560);
+                c = Mix(c, {254, 230, 150}, 1.0 - Smooth(200, 212, sun));
+                c = Mix(c, {252, 214, 140}, 0.35 * (1.0 - Smooth(210, 480, sun)));
                 const double far = 280 + 90 * std::sin(u / 260.0) + 50 * std::sin(u / 97.0);
                 if (v < far)
                     c = {190, 110, 130};

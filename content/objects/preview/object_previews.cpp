@@ -1,0 +1,197 @@
+// Preview pictures of the objects, drawn by the engine as the cage draws them:
+// every object variant framed on its own (PREVIEW_DIR/objects/), and a
+// furnished cage over each background (PREVIEW_DIR/cages/) to judge scale.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/model.h"
+#include "engine/motion.h"
+#include "engine/texture.h"
+#include "pet/texture_bmp.h"
+#include "tools/model_render.h"
+#include "tools/png_writer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr std::uint16_t kKey = 0xFFFF;
+
+// A model, its texture and a motion posed at one frame, placed in the world.
+class Figure {
+public:
+    Figure(const fs::path& model, const fs::path& texture, const fs::path& motion, float frame = 0.0f)
+    {
+        if (m_model.Load(model.string(), ModelVariant::Game) != 0)
+            throw std::runtime_error("cannot load " + model.string());
+        if (LoadTextureBmp(m_texture, texture.string()) != 0)
+            throw std::runtime_error("cannot load " + texture.string());
+        if (read_tra_file(m_motion, motion.string()) != 0 || refresh(m_motion, &m_model) != 0)
+            throw std::runtime_error("cannot bind " + motion.string());
+        m_motion.Apply(frame);
+    }
+
+    // Turn about the vertical axis, then move, as a figure placed in a cell.
+    void Place(float angle, const CVector3& at) { m_model.m_root.SetLocal({RotationY(angle), at}); }
+
+    CModel& Model() { return m_model; }
+    const CTexture& Texture() const { return m_texture; }
+
+private:
+    CModel m_model;
+    CTexture m_texture;
+    CMotion m_motion;
+};
+
+void WritePicture(const fs::path& path, const std::vector<std::uint16_t>& pixels, int width, int height)
+{
+    fs::create_directories(path.parent_path());
+    std::string error;
+    if (!WritePng555(path.string(), pixels.data(), width, height, width, error))
+        throw std::runtime_error(error);
+}
+
+// Each object variant on its own, framed to fill the picture.
+void PreviewObject(const fs::path& folder, const std::string& model, const std::string& texture,
+                   const std::string& motion, const fs::path& out)
+{
+    RenderSettings settings;
+    settings.width = 240;
+    settings.height = 240;
+    settings.background = 0x6F5A;  // a soft warm grey: light parts stay visible
+    ModelRenderer renderer(settings);
+    Figure figure(folder / model, folder / texture, folder / motion);
+    figure.Place(0.0f, {0, 0, 0});
+    renderer.FitTo(figure.Model(), figure.Texture());
+    renderer.Render(figure.Model(), figure.Texture());
+    WritePicture(out, renderer.Picture(), renderer.Width(), renderer.Height());
+}
+
+void PreviewEveryObject(const fs::path& objects, const fs::path& out)
+{
+    for (const auto& group : fs::directory_iterator(objects)) {
+        const std::string name = group.path().filename().string();
+        std::string safe = name;
+        std::replace(safe.begin(), safe.end(), ';', '_');
+        for (const auto& file : fs::directory_iterator(group.path())) {
+            if (file.path().extension() != ".qd")
+                continue;
+            const std::string stem = file.path().stem().string();
+            std::string model = name + ".bac", motion = name + ".tra";
+            if (name == "food")
+                model = stem + ".bac", motion = stem + ".tra";
+            else if (name == "flash")
+                model = "square.bac", motion = "square.tra";
+            else if (stem.starts_with("N_"))
+                motion = "N_" + name + ".tra";
+            std::string picture = stem;
+            std::replace(picture.begin(), picture.end(), ';', '_');
+            PreviewObject(group.path(), model, file.path().filename().string(), motion, out / (picture + ".png"));
+        }
+    }
+}
+
+// One thing standing in a cell of the cage.
+struct Placed {
+    std::string group;  // folder under 3d/object/, or "hamster"
+    int variant;
+    int x, y, z;
+    int facing;
+};
+
+float FacingAngle(int facing)
+{
+    const float angles[] = {0.0f, 4.71f, 3.14f, 1.57f};
+    return facing >= 1 && facing <= 4 ? angles[facing - 1] : 0.0f;
+}
+
+CVector3 CellCentre(int x, int y, int z) { return {700.0f * (x - 1), 700.0f * (z - 1), 700.0f * (1 - y)}; }
+
+std::unique_ptr<Figure> LoadPlaced(const fs::path& game, const Placed& thing)
+{
+    if (thing.group == "hamster") {
+        const fs::path folder = game / "3d" / "hamster";
+        return std::make_unique<Figure>(folder / "hamster.bac", folder / "figure.t",
+                                        game / "3d" / "action" / ("stand-" + std::to_string(thing.facing) + ".TRA"));
+    }
+    const fs::path folder = game / "3d" / "object" / thing.group;
+    const std::string n = std::to_string(thing.variant);
+    return std::make_unique<Figure>(folder / (thing.group + ".bac"), folder / (thing.group + n + ".qd"),
+                                    folder / (thing.group + ".tra"));
+}
+
+// The cage as the room draws it: level by level, floor plates first, then the
+// objects and hamsters of the level far to near, over the background.
+void PreviewFurnishedCage(const fs::path& game, const std::string& background, const std::vector<Placed>& things,
+                          const fs::path& out)
+{
+    RenderSettings settings;
+    settings.background = kKey;
+    ModelRenderer renderer(settings);
+    std::vector<std::uint16_t> picture(static_cast<std::size_t>(renderer.Width() * renderer.Height()), kKey);
+    CTexture back;
+    if (LoadTextureBmp(back, (game / "2d" / (background + ".qd")).string()) != 0 || back.Width() != renderer.Width() ||
+        back.Height() != renderer.Height())
+        throw std::runtime_error("cannot load the background " + background);
+
+    std::vector<Placed> order = things;
+    std::stable_sort(order.begin(), order.end(), [](const Placed& a, const Placed& b) {
+        const bool plateA = a.group == "yuka2", plateB = b.group == "yuka2";
+        if (a.z != b.z)
+            return a.z < b.z;
+        if (plateA != plateB)
+            return plateA;
+        return a.x - a.y < b.x - b.y;  // further from the camera first
+    });
+    for (const Placed& thing : order) {
+        std::unique_ptr<Figure> figure = LoadPlaced(game, thing);
+        // Hamsters take their facing from their stand motion.
+        figure->Place(thing.group == "hamster" ? 0.0f : FacingAngle(thing.facing), CellCentre(thing.x, thing.y, thing.z));
+        renderer.Render(figure->Model(), figure->Texture());
+        for (std::size_t i = 0; i < picture.size(); ++i)
+            if (renderer.Picture()[i] != kKey)
+                picture[i] = renderer.Picture()[i];
+    }
+    for (std::size_t i = 0; i < picture.size(); ++i)
+        if (picture[i] == kKey)
+            picture[i] = back.Texels16()[i];
+    WritePicture(out, picture, renderer.Width(), renderer.Height());
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: object_previews GAME_DIR PREVIEW_DIR STAMP\n");
+        return 2;
+    }
+    try {
+        const fs::path game = argv[1], preview = argv[2];
+        PreviewEveryObject(game / "3d" / "object", preview / "objects");
+
+        const bool hamster = fs::exists(game / "3d" / "hamster" / "hamster.bac");
+        std::vector<Placed> cage = {
+            {"house;a", 1, 0, 2, 0, 1}, {"hasigo", 1, 2, 2, 0, 1}, {"bottle", 1, 1, 2, 0, 1}, {"play", 1, 0, 1, 0, 2},
+            {"tray", 1, 0, 0, 0, 1},    {"wood", 1, 1, 0, 0, 4},   {"wc", 1, 2, 0, 0, 4},     {"rock", 1, 2, 1, 0, 1},
+            {"yuka2", 1, 2, 2, 1, 1},   {"house;b", 1, 2, 2, 1, 1}, {"yuka2", 2, 0, 2, 1, 1},  {"play", 2, 0, 2, 1, 2},
+            {"yuka2", 1, 0, 1, 1, 1},   {"rock", 2, 0, 1, 1, 1},
+        };
+        if (hamster)
+            cage.push_back({"hamster", 0, 1, 1, 0, 1});
+        for (const char* background : {"b", "y", "p", "desk", "room", "mori", "yuhi", "sora"})
+            PreviewFurnishedCage(game, background, cage, preview / "cages" / (std::string(background) + ".png"));
+        std::FILE* stamp = std::fopen(argv[3], "w");
+        if (stamp)
+            std::fclose(stamp);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "object_previews: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
