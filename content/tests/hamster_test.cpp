@@ -219,9 +219,23 @@ TEST_F(HamsterFiles, ActionsFaceAndMoveAsTheirNamesSay)
         const CVector3 expected = WorldDirection(FacingAfter(action));
         EXPECT_GT(Dot(Normalized(look), expected), 0.98f);
 
+        // Turns start one facing round (facings 1..4 run clockwise seen from
+        // above, so a left turn ends one facing before the one it started in);
+        // every other action starts in the facing it ends in.
+        const int facing = FacingAfter(action);
+        int startFacing = facing;
+        if (action.rfind("turnl", 0) == 0)
+            startFacing = facing % 4 + 1;
+        else if (action.rfind("turnr", 0) == 0)
+            startFacing = (facing + 2) % 4 + 1;
+        const CVector3 start = Posed(motion, body, pivot, 0.0f);
+        CVector3 startLook = Posed(motion, head, nose, 0.0f) - start;
+        startLook.y = 0;
+        EXPECT_GT(Dot(Normalized(startLook), WorldDirection(startFacing)), 0.98f);
+
         // A walk starts one cell behind, along the same facing; the others start
         // where they end.
-        const CVector3 moved = end - Posed(motion, body, pivot, 0.0f);
+        const CVector3 moved = end - start;
         if (action.rfind("walk", 0) == 0) {
             EXPECT_NEAR(Dot(moved, expected), 700.0f, 2.0f);
             EXPECT_NEAR(Length(moved), 700.0f, 2.0f);
