@@ -164,15 +164,17 @@ TEST_F(ObjectContentTest, EveryModelLoadsAndEveryMotionBindsToItsBones) {
   }
 }
 
-// The texture a model is drawn with must hold every texel its polygons address.
+// The texture a model is drawn with must hold every texel its polygons address,
+// and a polygon meant to be solid must not land on the transparent key: the
+// game draws every polygon keyed, so it would show as a hole.
 void ExpectTexelsInside(const CModel& model, const CTexture& texture) {
   for (int i = 0; i < model.GetPolygonCount(); ++i) {
     const ModelPolygon& polygon = model.GetPolygon(i);
     for (int c = 0; c < polygon.cornerCount; ++c) {
-      EXPECT_GE(polygon.corners[c].u, 0);
-      EXPECT_LT(polygon.corners[c].u, texture.Width());
-      EXPECT_GE(polygon.corners[c].v, 0);
-      EXPECT_LT(polygon.corners[c].v, texture.Height());
+      const int u = polygon.corners[c].u, v = polygon.corners[c].v;
+      ASSERT_TRUE(u >= 0 && u < texture.Width() && v >= 0 && v < texture.Height()) << "polygon " << i;
+      if ((polygon.attribute & POLY_KEYED) == 0)
+        EXPECT_NE(texture.Texels16()[v * texture.Width() + u], kKey) << "polygon " << i << " corner " << c;
     }
   }
 }
