@@ -10,6 +10,15 @@ namespace {
 // pair swings wildly between keys.
 constexpr double kMinAxisZ = -0.5;
 
+// Track names match bones without regard to ASCII letter case.
+std::string Upper(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
 // Keeps only the keys a straight line between neighbours does not already give.
 std::vector<MotionKey> Simplify(const std::vector<std::pair<int, double>>& keys)
 {
@@ -69,9 +78,14 @@ BonePose Pose::Of(const std::string& bone) const
     return found == m_bones.end() ? BonePose{} : found->second;
 }
 
-Skeleton::Skeleton(const BacModel& model)
+Skeleton::Skeleton(const BacModel& model) { Add(model); }
+
+void Skeleton::Add(const BacModel& model)
 {
     for (const BacBone& bone : model.bones) {
+        for (const std::string& name : m_names)
+            if (Upper(name) == Upper(bone.name))
+                throw std::invalid_argument("bone " + bone.name + " is named twice");
         // The loader's rest frame: the axis A -> B onto +Z, C into the +Y half of
         // the YZ plane. Rows of the rotation are the frame's axes in model space.
         const Vec3 z = Unit(bone.axisPoint - bone.origin);

@@ -63,6 +63,10 @@ private:
 class Skeleton {
 public:
     explicit Skeleton(const BacModel& model);
+    // Adds another model's bones: a motion played on two models at once (a
+    // hamster and the wheel it spins) carries tracks for both. Bone names must
+    // differ from those already here.
+    void Add(const BacModel& model);
 
     int BoneCount() const { return static_cast<int>(m_names.size()); }
     const std::string& Name(int bone) const { return m_names[static_cast<size_t>(bone)]; }

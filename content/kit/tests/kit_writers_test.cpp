@@ -238,6 +238,15 @@ TEST(KitMotionAuthor, KeysSpanTheMotionAndStayMinimal)
         EXPECT_GT(roll[k].value, roll[k - 1].value);
     EXPECT_NEAR(roll.back().value, 380.0f, 1e-3);
 
+    // Two models in one motion: a track for every bone of both; a name twice is refused.
+    Skeleton pair(TwoBoneFigure());
+    BacModel wheel;
+    wheel.vertices = {{0, 0, 0}};
+    wheel.bones = {{"wheel", -1, {0, 0, 0}, {0, 0, 1}, {0, 1, 0}, {0}}};
+    pair.Add(wheel);
+    EXPECT_EQ(AuthorMotion(pair, 39, 13, [](double) { return Pose{}; }).tracks.size(), 3u);
+    EXPECT_THROW(pair.Add(wheel), std::invalid_argument);
+
     MotionAuthor unfinished(skeleton);
     unfinished.Key(0, Pose{});
     EXPECT_THROW(unfinished.Build(39), std::invalid_argument);
