@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include "life_fixture.h"
+#include "pet/days_passed.h"
+
+namespace {
+
+constexpr std::int64_t kHour = 3600;
+constexpr std::int64_t kDay = 24 * kHour;
+// 2023-11-14 00:00 in a time zone nine hours ahead of UTC (15:00 UTC the day
+// before), so local and UTC days differ for most of the local day.
+constexpr std::int64_t kLocalMidnight = 1'699'887'600;
+constexpr int kNineHours = 9 * 3600;
+
+class DaysPassedTest : public LifeTest {
+ protected:
+  void SetUp() override {
+    LifeTest::SetUp();
+    m_clock.SetUtcOffset(kNineHours);
+  }
+  int DaysBetween(std::int64_t lastExit, std::int64_t now) {
+    WriteLastExit(lastExit);
+    m_clock.SetNow(now);
+    return DaysPassed();
+  }
+};
+
+TEST_F(DaysPassedTest, CountsWholeDaysAndAChangeOfTheLocalDay) {
+  struct DaysCase {
+    std::int64_t lastExit;
+    std::int64_t now;
+    int days;
+  };
+  const std::int64_t t = kLocalMidnight;
+  const DaysCase cases[] = {
+      {t + 23 * kHour, t + 25 * kHour, 1},           // 23:00 to 01:00 the next day
+      {t + 1 * kHour, t + 23 * kHour, 0},            // 01:00 to 23:00 the same day
+      {t + 10 * kHour, t + 10 * kHour + 2 * kDay, 2},  // exactly 48 hours
+      {t + 10 * kHour, t + 10 * kHour + 2 * kDay - 1, 1},
+      {t + 10 * kHour, t + 10 * kHour + 3 * kDay, 3},
+      {t + 10 * kHour, t + 10 * kHour - 3 * kDay, 1},  // clock set back days: a new day, not a negative count
+      {t + 10 * kHour, t + 8 * kHour, 0},            // set back a few hours on the same day
+  };
+  for (const DaysCase& c : cases) {
+    EXPECT_EQ(DaysBetween(c.lastExit, c.now), c.days) << c.lastExit << " -> " << c.now;
+  }
+}
+
+TEST_F(DaysPassedTest, AMissingEmptyOrZeroTimeCountsNothing) {
+  m_clock.SetNow(kLocalMidnight + 5 * kDay);
+  EXPECT_EQ(DaysPassed(), 0);  // no settings file
+  for (const char* text : {"[STATUS]\r\n", "[STATUS]\r\nlt=\r\n", "[STATUS]\r\nlt=0\r\n", "[STATUS]\r\nlt=soon\r\n",
+                           "[OTHER]\r\nlt=1699887600\r\n"}) {
+    WriteBytes("rooms/Carivo.ini", text);
+    EXPECT_EQ(DaysPassed(), 0) << text;
+  }
+}
+
+class DailyTest : public LifeTest {
+ protected:
+  void SetUp() override {
+    LifeTest::SetUp();
+    WriteLastExit(m_clock.Now());
+  }
+  void PassDays(int days) { m_clock.SetNow(m_clock.Now() + days * kDay); }
+  CRoom m_room{1};
+};
+
+TEST_F(DailyTest, DriftMovesEveryParameterByTheDaysPassed) {
+  CHamsterRecord& a = AddHamster(m_room, 1, "a");
+  m_room.SetSanitation(60);
+  PassDays(2);
+  m_room.DailyDrift();
+  // pra: intimacy -2, hunger -20, sanitation -8, motion -4, stress +5, 400 0.
+  EXPECT_EQ(a.GetIntimacy(), 46);
+  EXPECT_EQ(a.GetHunger(), 10);
+  EXPECT_EQ(m_room.GetSanitation(), 44);
+  EXPECT_EQ(a.GetMotion(), 42);
+  EXPECT_EQ(a.GetStress(), 60);
+  EXPECT_EQ(a.GetParam400(), 50);
+  EXPECT_EQ(a.GetVitality(), 100);
+}
+
+TEST_F(DailyTest, EachHamsterDirtiesTheCageAndAnEmptyCageStaysAsItIs) {
+  AddHamster(m_room, 1, "a");
+  AddHamster(m_room, 0, "b");
+  m_room.SetSanitation(60);
+  CRoom empty(2);
+  empty.SetSanitation(60);
+  PassDays(1);
+  m_room.DailyDrift();
+  empty.DailyDrift();
+  EXPECT_EQ(m_room.GetSanitation(), 44);
+  EXPECT_EQ(empty.GetSanitation(), 60);
+  // Values are clamped into their limits.
+  m_room.GetHamster(1)->GetRecord().SetIntimacy(1);
+  PassDays(1);
+  WriteLastExit(m_clock.Now() - kDay);
+  m_room.DailyDrift();
+  EXPECT_EQ(m_room.GetHamster(1)->GetRecord().GetIntimacy(), 0);
+}
+
+TEST_F(DailyTest, NothingDriftsOnTheSameDay) {
+  CHamsterRecord& a = AddHamster(m_room, 1, "a");
+  m_clock.SetNow(m_clock.Now() + kHour);
+  m_room.DailyDrift();
+  m_room.DailyHealth();
+  EXPECT_EQ(a.GetIntimacy(), 50);
+  EXPECT_EQ(a.GetHealth(), 50);
+}
+
+TEST_F(DailyTest, AStarvingHamsterWithoutFoodKeepsItsDriftedHungerAndLosesVitality) {
+  CHamsterRecord& a = AddHamster(m_room, 1, "a");
+  a.SetHunger(30);
+  CRoomObject* tray = Place(m_room, kFoodTrayType, 0, 0);  // empty
+  PassDays(2);
+  m_room.DailyDrift();
+  // 30 - 40 = -10 set aside; no food: clamped to the minimum 0, and -10 is
+  // below the minimum, so vitality falls by 2 x 2 days.
+  EXPECT_EQ(a.GetHunger(), 0);
+  EXPECT_EQ(a.GetVitality(), 96);
+  EXPECT_EQ(tray->m_nFood, 0);
+}
+
+TEST_F(DailyTest, OneFullTrayFeedsOneStarvingHamsterForADay) {
+  CHamsterRecord& a = AddHamster(m_room, 1, "a");
+  a.SetHunger(15);
+  CRoomObject* tray = Place(m_room, kFoodTrayType, 0, 0, 0, kFullTrayFood);
+  CRoomObject* other = Place(m_room, kFoodTrayType, 2, 2, 0, kFullTrayFood);
+  PassDays(1);
+  m_room.DailyDrift();
+  EXPECT_EQ(a.GetHunger(), 15);
+  EXPECT_EQ(a.GetVitality(), 100);
+  EXPECT_EQ(tray->m_nFood + other->m_nFood, kFullTrayFood) << "one tray emptied";
+}
+
+TEST_F(DailyTest, TwoStarvingHamstersShareOneTray) {
+  CHamsterRecord& a = AddHamster(m_room, 1, "a");
+  CHamsterRecord& b = AddHamster(m_room, 0, "b");
+  a.SetHunger(5);   // -15 aside, + 20 x 1 / 2 = -5: below the minimum
+  b.SetHunger(21);  // 1 aside, + 10 = 11
+  CRoomObject* tray = Place(m_room, kFoodTrayType, 1, 1, 0, kFullTrayFood);
+  PassDays(1);
+  m_room.DailyDrift();
+  EXPECT_EQ(tray->m_nFood, 0);
+  EXPECT_EQ(a.GetHunger(), 0);
+  EXPECT_EQ(a.GetVitality(), 99);  // + 2 x 1 / 2 - 2
+  EXPECT_EQ(b.GetHunger(), 11);
+  EXPECT_EQ(b.GetVitality(), 100);
+}
+
+TEST_F(DailyTest, HealthComesFromCareAndTheCageAndIsSetNotAdded) {
+  CHamsterRecord& a = AddHamster(m_room, 1, "a");
+  a.SetHunger(90);
+  a.SetMotion(55);
+  a.SetStress(35);
+  m_room.SetSanitation(77);
+  PassDays(1);
+  // trunc(23.1) + trunc(27) + trunc(11) + trunc(-10.5) = 23 + 27 + 11 - 10;
+  // without bottle, wood and rock: -15 - 5 - 5.
+  m_room.DailyHealth();
+  EXPECT_EQ(a.GetHealth(), 51 - 25);
+  m_room.DailyHealth();
+  EXPECT_EQ(a.GetHealth(), 26);
+
+  Place(m_room, kBottleType, 0, 0);
+  Place(m_room, kWoodType, 1, 0);
+  Place(m_room, kRockType, 2, 0);
+  m_room.DailyHealth();
+  EXPECT_EQ(a.GetHealth(), 51 + 20);
+  // A dirty cage and a hungry hamster: clamped at the minimum.
+  m_room.SetSanitation(0);
+  a.SetHunger(0);
+  a.SetMotion(0);
+  a.SetStress(100);
+  m_room.DailyHealth();
+  EXPECT_EQ(a.GetHealth(), 0);
+}
+
+TEST_F(DailyTest, AFarOffLastExitDoesNotOverflow) {
+  CHamsterRecord& a = AddHamster(m_room, 1, "a");
+  WriteLastExit(1);
+  m_room.DailyDrift();
+  EXPECT_EQ(a.GetIntimacy(), 0);
+  EXPECT_EQ(a.GetStress(), 100);
+  EXPECT_LT(a.GetVitality(), 0);
+}
+
+TEST_F(DailyTest, SanitationStaysWithinItsLimits) {
+  EXPECT_EQ(m_room.SetSanitation(150), 100);
+  EXPECT_EQ(m_room.SetSanitation(-3), 0);
+  EXPECT_EQ(m_room.GetSanitation(), 0);
+}
+
+}  // namespace
