@@ -23,13 +23,12 @@ int FrameCount(const CFigure& figure) {
   return motion != nullptr ? motion->GetFrameCount() : 0;
 }
 
-// A finished climb puts the hamster one level up, and the cell ahead with it;
-// only onto a cell it can stand on.
+// A finished climb puts the hamster one level up, and the cell ahead with it.
+// The top of a ladder has no floor of its own: the hamster stands there only
+// until it steps off onto the landing. Above the top level there is nothing.
 void FinishClimb(CHamsterBrain& brain, GridPos& ahead) {
-  if (!ActionStartsWith(brain.m_szAction, "h-u")) return;
-  const GridPos above = GridPos::Make(brain.m_pos.x, brain.m_pos.y, brain.m_pos.z + 1);
-  if (!brain.CanStandAt(above)) return;
-  brain.m_pos = above;
+  if (!ActionStartsWith(brain.m_szAction, "h-u") || brain.m_pos.z + 1 >= kGridSide) return;
+  ++brain.m_pos.z;
   ++ahead.z;
 }
 

@@ -251,11 +251,16 @@ TEST_F(RoomMotionTest, AFinishedClimbPutsTheHamsterOnTheLevelAboveAndLooksAheadT
   EXPECT_EQ(Brain().m_pos, (GridPos{1, 2, 1}));
 }
 
-TEST_F(RoomMotionTest, AClimbWithNoFloorAboveKeepsTheLevel) {
+TEST_F(RoomMotionTest, AClimbEndsAtTheLadderTopAndNeverAboveTheTopLevel) {
   AddEntry("h-u1", {{"stand-3"}});
   Alone({1, 1, 0}, 1, "h-u1");
   m_room.NextMotion(m_hamster);
-  EXPECT_EQ(Brain().m_pos, (GridPos{1, 1, 0}));
+  EXPECT_EQ(Brain().m_pos, (GridPos{1, 1, 1})) << "the ladder's top needs no floor plate";
+
+  Place(m_room, kFloorType, 1, 1, 2);
+  Pose(*m_hamster, {1, 1, 2}, 1, "h-u1");
+  m_room.NextMotion(m_hamster);
+  EXPECT_EQ(Brain().m_pos, (GridPos{1, 1, 2}));
 }
 
 TEST_F(RoomMotionTest, AMissingMotionFallsBackToIdleAndIsReportedOnce) {
