@@ -1,0 +1,81 @@
+#include "pet/room_sample.h"
+
+#include "pet/behavior_tables.h"
+#include "pet/hamster_figure.h"
+#include "pet/object_catalogue.h"
+#include "pet/param_limits.h"
+#include "pet/room.h"
+#include "pet/room_object.h"
+
+namespace {
+
+constexpr int kTray = 1001;
+constexpr int kBottle = 901;
+constexpr int kHouse = 401;
+constexpr int kWheel = 801;
+constexpr int kLadder = 301;
+constexpr int kFloorPlate = 201;
+
+struct Placement {
+  int type, x, y, z, facing;
+};
+
+// The ladder at (0, 1) climbs towards +y onto the plate at (0, 2, 1); the
+// house's door faces the cage's middle.
+constexpr Placement kObjects[] = {
+    {kLadder, 0, 1, 0, 1}, {kTray, 1, 2, 0, 1}, {kHouse, 2, 2, 0, 1}, {kWheel, 2, 0, 0, 2}, {kBottle, 0, 2, 0, 1},
+};
+constexpr Placement kFloors[] = {{kFloorPlate, 0, 2, 1, 1}};
+
+constexpr int kMale = 1;
+constexpr int kFemale = 2;
+
+}  // namespace
+
+bool LoadCageWorldTables() {
+  const bool limits = LoadMaxMinTable();
+  const bool common = LoadCommonActions();
+  const bool pair = LoadPairActions();
+  const bool sound = LoadSoundTable();
+  return limits && common && pair && sound && FillObjectCatalogue() > 0;
+}
+
+void FurnishSampleCage(CRoom& room) {
+  CCellGrid& grid = room.GetGrid();
+  for (const Placement& p : kObjects) {
+    grid.RemoveObjectAt(p.x, p.y, p.z);
+    auto* object = new CRoomObject(p.type, p.x, p.y, p.z, p.facing);
+    if (p.type == kTray) object->FillFood();
+    grid.SetObjectAt(p.x, p.y, p.z, object);
+  }
+  for (const Placement& p : kFloors) {
+    grid.RemoveFloorAt(p.x, p.y, p.z);
+    grid.SetFloorAt(p.x, p.y, p.z, new CRoomObject(p.type, p.x, p.y, p.z, p.facing));
+  }
+}
+
+std::unique_ptr<CHamsterFigure> MakeSampleHamster(const CRoom& room, int sex, int character, const char* coat) {
+  auto hamster = std::make_unique<CHamsterFigure>();
+  CHamsterRecord& record = hamster->GetRecord();
+  record.SetSex(sex);
+  record.SetCharacter(character);
+  record.SetTexture(coat);
+  record.SetCage(room.GetCage());
+  record.InitProperties();
+  return hamster;
+}
+
+void AddSampleHamsters(CRoom& room) {
+  auto male = MakeSampleHamster(room, kMale, 2, "a2");
+  auto female = MakeSampleHamster(room, kFemale, 6, "c3");
+  room.AddHamster(male, -1);
+  room.AddHamster(female, -1);
+}
+
+int SingleRoomSanitation::GetSanitation(int cage) const {
+  return cage == m_room.GetCage() ? m_room.GetSanitation() : 0;
+}
+
+void SingleRoomSanitation::SetSanitation(int cage, int value) {
+  if (cage == m_room.GetCage()) m_room.SetSanitation(value);
+}
