@@ -1,0 +1,225 @@
+#include "content/scenes/scene_pictures.h"
+
+#include <cmath>
+
+#include "content/kit/motifs.h"
+#include "content/kit/paint.h"
+#include "content/scenes/hamster_poses.h"
+#include "content/scenes/hamster_sprite.h"
+#include "content/scenes/scene_props.h"
+
+namespace {
+
+// The hamster's size in the scenes, pixels per model unit.
+constexpr double kHamsterScale = 0.2;
+const Rgb kHeartPink{242, 120, 150};
+const Rgb kStarGold{255, 226, 130};
+
+// Stands the sprite with its foot at (cx, ground), a soft shadow beneath.
+void Stand(Painter& paint, const Sprite& sprite, double cx, double ground, bool mirror = false)
+{
+    PaintGroundShadow(paint, cx, ground - 2, sprite.width * 0.9);
+    Paste(paint.Picture(), sprite, static_cast<int>(std::lround(cx - sprite.width / 2.0)), static_cast<int>(std::lround(ground)) - sprite.height,
+          mirror);
+}
+
+// Sky above, ground below, with a soft seam between.
+void SkyAndGround(Painter& paint, double horizon, Rgb skyTop, Rgb skyLow, Rgb groundFar, Rgb groundNear)
+{
+    const int h = paint.Picture().Height(), y = static_cast<int>(horizon);
+    paint.VerticalGradient(0, y, skyTop, skyLow);
+    paint.VerticalGradient(y, h, groundFar, groundNear);
+}
+
+// A rolling meadow edge drawn from `horizon` down.
+void Meadow(Painter& paint, double horizon, Rgb far, Rgb near, double phase)
+{
+    const double w = paint.Picture().Width(), h = paint.Picture().Height();
+    paint.Shape(0, horizon - 20, w, h, [&](double x, double y) { return y > horizon + 8.0 * std::sin(x / 55.0 + phase); }, far);
+    paint.Shape(0, horizon, w, h, [&](double x, double y) { return y > horizon + 26 + 10.0 * std::sin(x / 70.0 + phase + 2.0); },
+                near);
+}
+
+RgbPicture Birth(const HamsterArtist& artist)
+{
+    RgbPicture picture(kSceneWidth, kSceneHeight);
+    Painter paint(picture);
+    paint.VerticalGradient(0, 150, {253, 226, 222}, {250, 210, 200});
+    paint.VerticalGradient(150, kSceneHeight, {240, 214, 170}, {226, 196, 150});
+    paint.Noise(SoftNoise(3, 18.0), 0.03, 0, 150, kSceneWidth, kSceneHeight);
+    paint.Glow(165, 120, 150, {255, 244, 236}, 0.6);
+    PaintNest(paint, 160, 186, 230);
+    const Sprite mother = artist.Draw(NursingPose(-50.0), kHamsterScale, Eyes::Open);
+    Stand(paint, mother, 200, 196);
+    const struct {
+        double x, y, size;
+        bool left;
+    } babies[] = {{108, 186, 15, false}, {132, 198, 14, true}, {150, 184, 13, false}, {118, 203, 13, true}};
+    for (const auto& baby : babies)
+        PaintBaby(paint, baby.x, baby.y, baby.size, baby.left);
+    PaintHeart(paint, 92, 70, 26, kHeartPink, 0.95);
+    PaintHeart(paint, 128, 42, 16, {248, 150, 172}, 0.9);
+    PaintHeart(paint, 252, 56, 20, kHeartPink, 0.9);
+    PaintHeart(paint, 278, 100, 12, {248, 160, 180}, 0.85);
+    PaintTwinkle(paint, 60, 118, 7, {255, 255, 240});
+    PaintTwinkle(paint, 230, 28, 6, {255, 255, 240});
+    PaintCardEdge(paint);
+    return picture;
+}
+
+RgbPicture Grow(const HamsterArtist& artist)
+{
+    RgbPicture picture(kSceneWidth, kSceneHeight);
+    Painter paint(picture);
+    SkyAndGround(paint, 160, {196, 230, 250}, {232, 246, 240}, {176, 220, 150}, {150, 204, 126});
+    Meadow(paint, 150, {186, 226, 160}, {164, 214, 140}, 0.5);
+    paint.Glow(190, 110, 130, {255, 252, 226}, 0.7);
+    const Sprite young = artist.Draw(StretchingPose(30.0), kHamsterScale, Eyes::Open);
+    const double ground = 214;
+    PaintGrowthChart(paint, 112, 40, ground, ground - young.height + 8);
+    Stand(paint, young, 190, ground);
+    PaintTwinkle(paint, 246, 56, 10, {255, 246, 190});
+    PaintTwinkle(paint, 150, 34, 7, {255, 250, 210});
+    PaintTwinkle(paint, 262, 120, 6, {255, 250, 210});
+    PaintTwinkle(paint, 226, 26, 5, {255, 255, 240});
+    PaintStar(paint, 112, 28, 9, kStarGold);
+    for (int i = 0; i < 14; ++i) {
+        const Rgb colours[] = {{250, 170, 180}, {170, 210, 250}, {250, 220, 130}, {190, 240, 180}};
+        const double x = 40 + std::fmod(i * 97.0, 250.0), y = 30 + std::fmod(i * 53.0, 90.0);
+        paint.Ellipse(x, y, 2.6, 2.6, colours[i % 4], 0.9);
+    }
+    PaintCardEdge(paint);
+    return picture;
+}
+
+RgbPicture Death(const HamsterArtist& artist)
+{
+    RgbPicture picture(kSceneWidth, kSceneHeight);
+    Painter paint(picture);
+    SkyAndGround(paint, 150, {196, 188, 228}, {250, 220, 214}, {190, 214, 176}, {170, 200, 160});
+    PaintCloud(paint, 80, 70, 90, {255, 246, 246}, 0.75);
+    PaintCloud(paint, 236, 92, 70, {255, 244, 240}, 0.6);
+    Meadow(paint, 146, {196, 220, 182}, {178, 208, 168}, 1.3);
+    PaintStar(paint, 262, 40, 8, {255, 240, 190});
+    PaintTwinkle(paint, 210, 26, 3, {255, 255, 245}, 0.8);
+    PaintTwinkle(paint, 292, 72, 3, {255, 255, 245}, 0.7);
+    paint.Glow(160, 176, 120, {255, 248, 236}, 0.5);
+    const Rgb petals[] = {{250, 200, 214}, {255, 244, 250}, {214, 200, 246}, {255, 226, 190}};
+    for (int i = 0; i < 18; ++i) {
+        const double x = 22 + std::fmod(i * 71.0, 280.0), y = 168 + std::fmod(i * 37.0, 58.0);
+        if (std::fabs(x - 160) < 60 && y < 214)
+            continue;  // leave the sleeper room
+        paint.Line({x, y + 4}, {x + 1, y + 12}, 1.6, {120, 170, 110});
+        PaintFlower(paint, x, y, 5.5, petals[i % 4], {250, 214, 120});
+    }
+    const Sprite sleeper = artist.Draw(SleepingPose(-35.0), kHamsterScale, Eyes::Closed);
+    Stand(paint, sleeper, 160, 206);
+    PaintFlower(paint, 108, 206, 6, {255, 244, 250}, {250, 214, 120});
+    PaintFlower(paint, 214, 200, 6, {250, 200, 214}, {250, 214, 120});
+    PaintCardEdge(paint);
+    return picture;
+}
+
+RgbPicture Deceased(const HamsterArtist& artist)
+{
+    RgbPicture picture(kNoticeWidth, kNoticeHeight);
+    Painter paint(picture);
+    // Light at the top, where the notice writes its dark line of text.
+    paint.VerticalGradient(0, kNoticeHeight, {250, 246, 244}, {220, 212, 238});
+    PaintCloud(paint, 150, 150, 150, {255, 255, 255}, 0.85);
+    PaintCloud(paint, 60, 120, 60, {255, 250, 252}, 0.5);
+    PaintCloud(paint, 250, 112, 56, {255, 250, 252}, 0.5);
+    const Sprite sleeper = artist.Draw(SleepingPose(-35.0), kHamsterScale * 0.7, Eyes::Closed);
+    Paste(picture, sleeper, 150 - sleeper.width / 2, 140 - sleeper.height);
+    PaintStar(paint, 238, 62, 6, {255, 232, 170});
+    PaintTwinkle(paint, 60, 74, 3, {255, 250, 230});
+    PaintTwinkle(paint, 84, 52, 2.5, {255, 250, 230});
+    PaintCardEdge(paint);
+    return picture;
+}
+
+RgbPicture Desertion(const HamsterArtist& artist)
+{
+    RgbPicture picture(kSceneWidth, kSceneHeight);
+    Painter paint(picture);
+    SkyAndGround(paint, 110, {170, 212, 246}, {226, 240, 250}, {180, 222, 150}, {150, 204, 122});
+    PaintCloud(paint, 70, 50, 70, {255, 255, 255}, 0.9);
+    PaintCloud(paint, 250, 36, 54, {255, 255, 255}, 0.85);
+    Meadow(paint, 104, {170, 216, 142}, {158, 208, 132}, 0.0);
+    PaintPath(paint, {150, 246}, 86, {236, 112}, 12);
+    PaintDesktopWindow(paint, 214, 70, 262, 108);
+    for (int i = 0; i < 4; ++i) {
+        const double x = 120 + i * 9.0 + (i % 2) * 6.0, y = 236 - i * 8.0;
+        paint.Ellipse(x, y, 2.6, 2.0, {196, 168, 120}, 0.8);
+    }
+    const Sprite walker = artist.Draw(WalkingPose(200.0), kHamsterScale, Eyes::Open);
+    Stand(paint, walker, 168, 200);
+    PaintCardEdge(paint);
+    return picture;
+}
+
+RgbPicture Clean(const HamsterArtist& artist)
+{
+    RgbPicture picture(kSceneWidth, kSceneHeight);
+    Painter paint(picture);
+    paint.VerticalGradient(0, 150, {214, 238, 248}, {232, 246, 250});
+    paint.VerticalGradient(150, kSceneHeight, {250, 242, 222}, {240, 228, 200});
+    paint.Noise(SoftNoise(9, 10.0), 0.025, 0, 150, kSceneWidth, kSceneHeight);
+    paint.Glow(160, 140, 140, {255, 255, 255}, 0.6);
+    PaintBeddingHeap(paint, 74, 214, 110, 4);
+    PaintBroom(paint, {270, 70}, {246, 214});
+    const Sprite happy = artist.Draw(StandingPose(20.0), kHamsterScale, Eyes::Open);
+    Stand(paint, happy, 162, 208);
+    const struct {
+        double x, y, r;
+    } bubbles[] = {{60, 60, 16}, {98, 34, 9}, {132, 74, 7}, {206, 48, 13}, {236, 100, 8}, {40, 120, 7}, {286, 36, 10},
+                   {176, 24, 6}};
+    for (const auto& b : bubbles)
+        PaintBubble(paint, b.x, b.y, b.r);
+    PaintTwinkle(paint, 224, 150, 7, {255, 255, 240});
+    PaintTwinkle(paint, 108, 140, 6, {255, 255, 240});
+    PaintCardEdge(paint);
+    return picture;
+}
+
+RgbPicture Food(const HamsterArtist& artist, Snack snack, Rgb wallTop, Rgb wallLow, double tilt)
+{
+    RgbPicture picture(kSceneWidth, kSceneHeight);
+    Painter paint(picture);
+    paint.VerticalGradient(0, 160, wallTop, wallLow);
+    paint.VerticalGradient(160, kSceneHeight, {246, 232, 206}, {236, 218, 188});
+    paint.Noise(SoftNoise(21, 12.0), 0.025, 0, 160, kSceneWidth, kSceneHeight);
+    paint.Glow(160, 130, 140, {255, 252, 240}, 0.6);
+    // A dotted cloth under the feast.
+    paint.Ellipse(160, 206, 120, 26, Mix(wallLow, {255, 255, 255}, 0.2));
+    const Sprite eater = artist.Draw(HoldingPose(45.0), kHamsterScale, Eyes::Open);
+    Stand(paint, eater, 160, 214);
+    PaintSnack(paint, snack, 160, 214 - eater.height * 0.42, 30, tilt);
+    PaintSnack(paint, snack, 62, 196, 22, -0.5);
+    PaintSnack(paint, snack, 262, 200, 20, 0.6);
+    PaintHeart(paint, 222, 60, 16, kHeartPink, 0.9);
+    PaintHeart(paint, 96, 52, 11, {248, 160, 180}, 0.85);
+    PaintTwinkle(paint, 250, 120, 6, {255, 255, 240});
+    PaintTwinkle(paint, 72, 110, 5, {255, 255, 240});
+    PaintCardEdge(paint);
+    return picture;
+}
+
+}  // namespace
+
+std::vector<ScenePicture> PaintScenePictures(const HamsterArtist& artist)
+{
+    std::vector<ScenePicture> scenes;
+    scenes.push_back({"birth", Birth(artist)});
+    scenes.push_back({"grow", Grow(artist)});
+    scenes.push_back({"death", Death(artist)});
+    scenes.push_back({"deceased", Deceased(artist)});
+    scenes.push_back({"desertion", Desertion(artist)});
+    scenes.push_back({"clean", Clean(artist)});
+    scenes.push_back({"food1", Food(artist, Snack::SunflowerSeed, {250, 236, 200}, {252, 224, 180}, 0.25)});
+    scenes.push_back({"food2", Food(artist, Snack::Cucumber, {220, 242, 212}, {200, 232, 196}, 0.0)});
+    scenes.push_back({"food3", Food(artist, Snack::Peanut, {246, 226, 206}, {240, 210, 186}, 0.3)});
+    scenes.push_back({"food4", Food(artist, Snack::Carrot, {252, 226, 200}, {250, 210, 180}, -0.35)});
+    scenes.push_back({"food5", Food(artist, Snack::Strawberry, {252, 222, 230}, {248, 206, 218}, 0.0)});
+    return scenes;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+// The pictures of the game's short scenes and its death notice, by the names
+// the game asks for in 2d/: "birth", "grow", "death", "deceased", "desertion",
+// "clean" and the snacks "food1" .. "food5".
+
+#include <string>
+#include <vector>
+
+#include "content/kit/bmp_writer.h"
+
+class HamsterArtist;
+
+inline constexpr int kSceneWidth = 320;
+inline constexpr int kSceneHeight = 240;
+// The death notice: a quiet card with its text line along the top.
+inline constexpr int kNoticeWidth = 300;
+inline constexpr int kNoticeHeight = 180;
+
+struct ScenePicture {
+    std::string name;
+    RgbPicture picture;
+};
+
+std::vector<ScenePicture> PaintScenePictures(const HamsterArtist& artist);
