@@ -48,15 +48,16 @@ RgbPicture PlateTexture(Rgb wood, Rgb seam, uint32_t seed)
     return sheet;
 }
 
-// Ladder: two rails leaning from the front of the cell (+Z) up to the floor of
-// the level above at its back, with six rungs.
+// Ladder: two rails leaning from the back of the cell up to the edge of the
+// floor one level up and one cell ahead (model -Z, the way it faces), with six
+// rungs.
 namespace ladder {
 const UvRect kRail = SheetBlock(0, 0, 1, 4);
 const UvRect kRailSide = SheetBlock(1, 0, 1, 4);
 const UvRect kRung = SheetBlock(2, 0, 2, 1);
 const UvRect kFoot = SheetBlock(2, 1);
-constexpr double kBottomZ = 170.0;
-constexpr double kTopZ = -170.0;
+constexpr double kBottomZ = 210.0;
+constexpr double kTopZ = -335.0;
 constexpr double kTop = 700.0;
 }  // namespace ladder
 
@@ -181,7 +182,7 @@ RgbPicture WoodTexture(Rgb bark, Rgb heart, uint32_t seed)
 }
 
 // Water bottle: a clear bottle with water on a little stand, its spout bent
-// down to the front (+Z) where a hamster drinks.
+// down to the front where a hamster drinks.
 namespace bottle {
 const UvRect kGlass = SheetBlock(0, 0, 2, 2);
 const UvRect kCap = SheetBlock(2, 0);
@@ -202,7 +203,9 @@ BacModel BottleModel()
     mesh.AddCylinder(bone, {0, 190, -120}, {0, 232, -120}, 60, 84, 10, kCap, kCap);
     mesh.AddCylinder(bone, {0, 195, -100}, {0, 110, 40}, 15, 11, 6, kMetal, kMetal);
     mesh.AddEllipsoid(bone, Ellipsoid{{0, 106, 46}, UpPole(), {14, 14, 14}}, 6, 3, kBall);
-    return BuildModel(mesh);
+    BacModel model = BuildModel(mesh);
+    TurnFrontToFacing(model);
+    return model;
 }
 
 RgbPicture BottleTexture(Rgb water, Rgb cap, uint32_t seed)
@@ -226,7 +229,7 @@ RgbPicture BottleTexture(Rgb water, Rgb cap, uint32_t seed)
     return sheet;
 }
 
-// Wc: a sand bath with a hood over its back, entered from the front (+Z).
+// Wc: a sand bath with a hood over its back, entered from the front.
 namespace wc {
 const UvRect kTub = SheetBlock(0, 0, 2, 1);
 const UvRect kRim = SheetBlock(2, 0, 2, 1);
@@ -249,7 +252,9 @@ BacModel WcModel()
     for (double x : {-222.0, 222.0})
         mesh.AddBox(bone, {x, 190, -100}, {18, 190, 120}, Mat3{}, {kHood, kHood, kHoodEdge, kHoodEdge, kHoodEdge, kHoodEdge});
     mesh.AddBox(bone, {0, 392, -92}, {256, 16, 148}, Mat3{}, {kHoodEdge, kHoodEdge, kHood, kHoodEdge, kHoodEdge, kHoodEdge});
-    return BuildModel(mesh);
+    BacModel model = BuildModel(mesh);
+    TurnFrontToFacing(model);
+    return model;
 }
 
 RgbPicture WcTexture(Rgb plastic, Rgb sand, uint32_t seed)

@@ -18,7 +18,7 @@ struct HousePalette {
 const Rgb kDoorway{92, 58, 40};
 const Rgb kWindowGlass{120, 160, 190};
 
-// A cottage facing +Z, big enough for a hamster to go in: walls 0..360 high,
+// A cottage with its door at +Z, big enough for a hamster to go in: walls 0..360 high,
 // a 45 degree roof to 650, under the floor plate of a level above.
 namespace cottage {
 const UvRect kFront = SheetBlock(0, 0, 2, 2);
@@ -41,7 +41,9 @@ BacModel CottageModel()
     // and its end caps below the eaves stay inside the walls.
     mesh.AddCylinder(house, {-288, 360, 0}, {288, 360, 0}, 290, 290, 4, kRoof, kGable);
     mesh.AddBox(house, {150, 560, -110}, {34, 60, 34}, Mat3{}, kChimney);
-    return BuildModel(mesh);
+    BacModel model = BuildModel(mesh);
+    TurnFrontToFacing(model);
+    return model;
 }
 
 RgbPicture CottageTexture(const HousePalette& colours, uint32_t seed)
@@ -87,7 +89,7 @@ RgbPicture CottageTexture(const HousePalette& colours, uint32_t seed)
     return sheet;
 }
 
-// A round hut facing +Z: walls 0..330, a cone roof to 600 with a knob.
+// A round hut with its door at +Z: walls 0..330, a cone roof to 600 with a knob.
 namespace hut {
 const UvRect kWall = SheetBlock(0, 0, 4, 2);
 const UvRect kRoof = SheetBlock(0, 2, 4, 1);
@@ -104,7 +106,9 @@ BacModel HutModel()
     mesh.AddCylinder(house, {0, 0, 0}, {0, 330, 0}, 265, 265, 12, kWall, kFloor);
     mesh.AddCylinder(house, {0, 320, 0}, {0, 600, 0}, 330, 0, 12, kRoof, kUnder);
     mesh.AddEllipsoid(house, Ellipsoid{{0, 604, 0}, UpPole(), {34, 34, 28}}, 6, 4, kKnob);
-    return BuildModel(mesh);
+    BacModel model = BuildModel(mesh);
+    TurnFrontToFacing(model);
+    return model;
 }
 
 RgbPicture HutTexture(const HousePalette& colours, uint32_t seed)

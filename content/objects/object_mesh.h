@@ -26,5 +26,11 @@ struct AttributeSpan {
     uint16_t bits = 0;
 };
 
+// The room turns an object so that its model's -Z points along its facing.
+// Objects are modelled with their front (door, spout, opening) at +Z, where
+// the previews look; this turns a built model half round about the vertical
+// axis, so the front looks the way the object faces.
+void TurnFrontToFacing(BacModel& model);
+
 // MeshBuilder::Build, then the spans' attribute bits.
 BacModel BuildModel(const MeshBuilder& mesh, const std::vector<AttributeSpan>& spans = {});

@@ -27,8 +27,10 @@ inline const std::string kWheel = "play_wheel";  // turns about its axle (model 
 inline const std::string kSwing = "play_swing";  // swings about the top bar (model X)
 }  // namespace play_bone
 
-// Where the hamster goes, in the model's space (the object's cell floor is y = 0,
-// its front +Z): running inside the wheel at the wheel's bottom, sitting on the seat.
+// Where the hamster goes, in the model's space (the object's cell floor is y = 0):
+// running inside the wheel at the wheel's bottom along Z, sitting on the seat.
+// While the action plays the room turns the play thing by 1.57, as it turns
+// hamsters, so the model's axes and the hamster's agree.
 namespace play_place {
 inline constexpr double kWheelAxleY = 310.0;
 inline constexpr double kWheelRadius = 290.0;

@@ -176,11 +176,13 @@ int main(int argc, char** argv)
         PreviewEveryObject(game / "3d" / "object", preview / "objects");
 
         const bool hamster = fs::exists(game / "3d" / "hamster" / "hamster.bac");
+        // A cage as a player might set it up: fronts towards the camera, a
+        // ladder up to a shelf, a house and a swing on the shelves.
         std::vector<Placed> cage = {
-            {"house;a", 1, 0, 2, 0, 1}, {"hasigo", 1, 2, 2, 0, 1}, {"bottle", 1, 1, 2, 0, 1}, {"play", 1, 0, 1, 0, 2},
-            {"tray", 1, 0, 0, 0, 1},    {"wood", 1, 1, 0, 0, 4},   {"wc", 1, 2, 0, 0, 4},     {"rock", 1, 2, 1, 0, 1},
-            {"yuka2", 1, 2, 2, 1, 1},   {"house;b", 1, 2, 2, 1, 1}, {"yuka2", 2, 0, 2, 1, 1},  {"play", 2, 0, 2, 1, 2},
-            {"yuka2", 1, 0, 1, 1, 1},   {"rock", 2, 0, 1, 1, 1},
+            {"house;a", 1, 0, 2, 0, 3}, {"bottle", 1, 1, 2, 0, 3}, {"hasigo", 1, 2, 1, 0, 1}, {"play", 1, 0, 1, 0, 2},
+            {"tray", 1, 0, 0, 0, 2},    {"wood", 1, 1, 0, 0, 2},   {"wc", 1, 2, 0, 0, 2},     {"yuka2", 1, 2, 2, 1, 1},
+            {"yuka2", 1, 1, 2, 1, 1},   {"house;b", 1, 1, 2, 1, 3}, {"yuka2", 2, 0, 1, 1, 1}, {"play", 2, 0, 1, 1, 2},
+            {"yuka2", 2, 0, 0, 1, 1},   {"rock", 2, 0, 0, 1, 2},
         };
         if (hamster)
             cage.push_back({"hamster", 0, 1, 1, 0, 1});
