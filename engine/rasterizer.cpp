@@ -54,6 +54,22 @@ struct Edge {
     }
 };
 
+// The edge from corner (x0, u0, v0) to corner (x1, u1, v1) over `rows` rows,
+// placed at its first row; without texture its u and v stay 0.
+Edge EdgeBetween(std::int32_t x0, std::int32_t u0, std::int32_t v0, std::int32_t x1, std::int32_t u1,
+                 std::int32_t v1, std::int32_t rows, bool withTexture) {
+    Edge edge;
+    edge.x = Fixed(x0);
+    edge.dx = Slope(x0, x1, rows);
+    if (withTexture) {
+        edge.u = Fixed(u0);
+        edge.du = Slope(u0, u1, rows);
+        edge.v = Fixed(v0);
+        edge.dv = Slope(v0, v1, rows);
+    }
+    return edge;
+}
+
 std::uint16_t Blend(std::uint16_t texel, std::uint16_t pixel) {
     return static_cast<std::uint16_t>(((texel & kBlendMask) >> 1) + ((pixel & kBlendMask) >> 1));
 }
@@ -182,15 +198,7 @@ void CRasterizer::ScanTriangle(const int* xy, const int* uv, SpanFill&& fill) co
 
     const std::int32_t rowsTB = WrapSub(yb, yt);
     const std::int32_t rowsTM = WrapSub(ym, yt);
-    Edge longEdge;
-    longEdge.x = Fixed(xt);
-    longEdge.dx = Slope(xt, xb, rowsTB);
-    if constexpr (kTextured) {
-        longEdge.u = Fixed(ut);
-        longEdge.du = Slope(ut, ub, rowsTB);
-        longEdge.v = Fixed(vt);
-        longEdge.dv = Slope(vt, vb, rowsTB);
-    }
+    const Edge longEdge = EdgeBetween(xt, ut, vt, xb, ub, vb, rowsTB, kTextured);
 
     const std::int32_t width =
         WrapAdd(WrapSub(WrapMul(WrapSub(xm, xt), kOne), WrapMul(longEdge.dx, rowsTM)), kHalf) >> 16;
@@ -243,30 +251,14 @@ void CRasterizer::ScanTriangle(const int* xy, const int* uv, SpanFill&& fill) co
         }
     };
 
+    // Texture coordinates run down the left edge: a short edge carries them
+    // only when the long edge is on the right.
+    const bool shortCarriesTexture = kTextured && !longIsLeft;
     if (ym > yt) {
-        Edge upper;
-        upper.x = Fixed(xt);
-        upper.dx = Slope(xt, xm, rowsTM);
-        if (kTextured && !longIsLeft) {
-            upper.u = Fixed(ut);
-            upper.du = Slope(ut, um, rowsTM);
-            upper.v = Fixed(vt);
-            upper.dv = Slope(vt, vm, rowsTM);
-        }
-        runHalf(yt, ym, upper);
+        runHalf(yt, ym, EdgeBetween(xt, ut, vt, xm, um, vm, rowsTM, shortCarriesTexture));
     }
     if (yb > ym) {
-        const std::int32_t rowsMB = WrapSub(yb, ym);
-        Edge lower;
-        lower.x = Fixed(xm);
-        lower.dx = Slope(xm, xb, rowsMB);
-        if (kTextured && !longIsLeft) {
-            lower.u = Fixed(um);
-            lower.du = Slope(um, ub, rowsMB);
-            lower.v = Fixed(vm);
-            lower.dv = Slope(vm, vb, rowsMB);
-        }
-        runHalf(ym, yb, lower);
+        runHalf(ym, yb, EdgeBetween(xm, um, vm, xb, ub, vb, WrapSub(yb, ym), shortCarriesTexture));
     }
 }
 
