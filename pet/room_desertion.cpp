@@ -17,6 +17,7 @@ constexpr int kStrPairBusy = 2250;
 constexpr int kSceneMs = 2000;
 constexpr char kCoatFolder[] = ".\\3d\\hamster\\";
 constexpr char kDesktopCoat[] = ".\\sl\\data\\figure.t";
+constexpr char kDefaultCoat[] = ".\\3d\\hamster\\figure.t";
 constexpr char kDesktopProgram[] = ".\\sl\\pip.exe";
 
 }  // namespace
@@ -50,9 +51,10 @@ bool CRoom::Desert(int slot, DesertCause cause) {
   PlayScene(kSceneMs, "desertion.wav", "desertion");
 
   if (!platform::ProgramProcesses().StartDetached(program, {}, platform::GamePath::ProgramFolder())) {
-    // Nothing walks on the desktop: the hamster goes back as it was. Should
-    // its cage have filled meanwhile it stays out, and the return brings it
-    // home.
+    // Nothing walks on the desktop: its coat and the hamster go back as they
+    // were. Should its cage have filled meanwhile it stays out, and the
+    // return brings it home.
+    platform::Files::Copy(platform::GamePath::Resolve(kDefaultCoat), platform::GamePath::Resolve(kDesktopCoat));
     if (AddHamster(g_pWalkingHamster, slot) || AddHamster(g_pWalkingHamster, -1)) {
       g_nWalkingCage = -1;
       g_nWalkingSlot = -1;

@@ -117,6 +117,7 @@ TEST_F(DesertionTest, AProgramThatFailsToStartPutsTheHamsterBack) {
   EXPECT_FALSE(g_pWalkingHamster);
   EXPECT_EQ(g_nWalkingCage, -1);
   EXPECT_EQ(g_nWalkingSlot, -1);
+  EXPECT_EQ(ReadBytes("sl/data/figure.t"), "the default coat");
 }
 
 }  // namespace
