@@ -130,8 +130,12 @@ void ComposeWithBackground(platform::Picture16& picture, const platform::Picture
   std::uint16_t* out = picture.Pixels();
   const std::uint16_t* in = back.Pixels();
   const std::size_t count = static_cast<std::size_t>(picture.Width()) * static_cast<std::size_t>(picture.Height());
+  // A mask in place of a branch, so the compiler can run it over many pixels
+  // at once: this pass covers the whole picture every tick.
   for (std::size_t i = 0; i < count; ++i) {
-    if (out[i] == kRoomKeyColour) out[i] = in[i];
+    const std::uint16_t pixel = out[i];
+    const auto key = static_cast<std::uint16_t>(-static_cast<int>(pixel == kRoomKeyColour));
+    out[i] = static_cast<std::uint16_t>((pixel & ~key) | (in[i] & key));
   }
 }
 

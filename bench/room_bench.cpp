@@ -1,0 +1,63 @@
+// One game tick of a shown cage: both brains, every object, the render of all
+// three levels and the compose, in a furnished cage with two hamsters.
+//
+// Reads the game folder beside the build's bench folder (../Cozumo), or the
+// one COZUMO_GAME_DIR names.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "pet/room.h"
+#include "pet/room_globals.h"
+#include "pet/room_sample.h"
+#include "pet/sound_shortcuts.h"
+#include "platform/core/game_path.h"
+#include "platform/core/messages.h"
+#include "platform/core/random.h"
+
+namespace {
+
+std::filesystem::path GameFolder() {
+  if (const char* folder = std::getenv("COZUMO_GAME_DIR")) return folder;
+  return platform::GamePath::ProgramFolder().parent_path() / "Cozumo";
+}
+
+void BM_RoomStep(benchmark::State& state) {
+  platform::GamePath::SetProgramFolder(GameFolder());
+  platform::RecordingMessages messages;
+  platform::SetProgramMessages(&messages);
+  platform::SeedRand(1);
+  g_bSe = false;
+  g_bBgm = false;
+  g_nSpeed = 2;
+  g_bBigFrame = static_cast<bool>(state.range(0));
+  if (!LoadCageWorldTables()) {
+    state.SkipWithError("the game folder's tables cannot be read");
+    return;
+  }
+  CRoom room(0);
+  SingleRoomSanitation sanitation(room);
+  SetProgramCageSanitation(&sanitation);
+  FurnishSampleCage(room);
+  AddSampleHamsters(room);
+  if (!room.Create()) {
+    state.SkipWithError("the cage's scene cannot be loaded");
+    return;
+  }
+  for (auto _ : state) {
+    room.Step();
+    benchmark::DoNotOptimize(room.GetPicture().Pixels());
+  }
+  state.counters["ticks/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["boxes"] = static_cast<double>(messages.Log().size());
+  SetProgramCageSanitation(nullptr);
+  platform::SetProgramMessages(nullptr);
+}
+BENCHMARK(BM_RoomStep)->Arg(1)->Arg(0)->ArgName("big")->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
