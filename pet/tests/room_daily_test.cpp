@@ -186,6 +186,37 @@ TEST_F(DailyTest, AFarOffLastExitDoesNotOverflow) {
   EXPECT_LT(a.GetVitality(), 0);
 }
 
+TEST_F(DailyTest, AnEatingMotionTakesOneUnitFromAFullTrayOnly) {
+  CRoomObject* lastUnit = Place(m_room, kFoodTrayType, 0, 0, 0, 1);
+  CRoomObject* empty = Place(m_room, kFoodTrayType, 1, 0, 0, 0);
+  CRoomObject* house = Place(m_room, kHouseType, 2, 0, 0);
+  m_room.ApplyEating("T-EAT3", {0, 0, 0});
+  EXPECT_TRUE(lastUnit->IsEmpty());
+  m_room.ApplyEating("t-eat1", {1, 0, 0});
+  EXPECT_EQ(empty->m_nFood, 0);
+  m_room.ApplyEating("t-eat1", {2, 0, 0});
+  m_room.ApplyEating("t-eat1", {2, 2, 0});
+  EXPECT_EQ(house->m_nFood, 0);
+  CRoomObject* full = Place(m_room, kFoodTrayType, 1, 1, 0, kFullTrayFood);
+  m_room.ApplyEating("t-ea", {1, 1, 0});
+  m_room.ApplyEating("stand-1", {1, 1, 0});
+  EXPECT_EQ(full->m_nFood, kFullTrayFood);
+  m_room.ApplyEating("t-eating", {1, 1, 0});
+  EXPECT_EQ(full->m_nFood, kFullTrayFood - 1);
+}
+
+TEST_F(DailyTest, AgesGrowBothHamstersByTheirAgeRow) {
+  CHamsterRecord& young = AddHamster(m_room, 1, "a");
+  CHamsterRecord& old = AddHamster(m_room, 0, "b");
+  young.SetBirth(m_clock.Now() - 3 * kDay);    // (0,9): +5..+8
+  old.SetBirth(m_clock.Now() - 120 * kDay);    // (100,99999): -8..-5
+  m_room.UpdateAges();
+  EXPECT_GE(young.GetVitality(), 105);
+  EXPECT_LE(young.GetVitality(), 108);
+  EXPECT_GE(old.GetVitality(), 92);
+  EXPECT_LE(old.GetVitality(), 95);
+}
+
 TEST_F(DailyTest, SanitationStaysWithinItsLimits) {
   EXPECT_EQ(m_room.SetSanitation(150), 100);
   EXPECT_EQ(m_room.SetSanitation(-3), 0);
