@@ -1,6 +1,4 @@
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -9,6 +7,7 @@
 
 #include "engine/model.h"
 #include "engine_file_bytes.h"
+#include "scratch_file.h"
 
 namespace {
 
@@ -322,18 +321,9 @@ TEST(RestFrame, FromThreePoints)
     EXPECT_EQ(degenerate.t, (CVector3{-1, -1, -1}));
 }
 
-class ModelFile : public ::testing::Test {
+class ModelFile : public ScratchFileTest {
 protected:
-    void TearDown() override { std::filesystem::remove(m_path); }
-    void Write(const std::vector<std::uint8_t>& bytes)
-    {
-        std::ofstream out(m_path, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
-    std::string m_path = (std::filesystem::temp_directory_path() /
-                          ("model_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                           ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".bac"))
-                             .string();
+    ModelFile() : ScratchFileTest(".bac") {}
 };
 
 TEST_F(ModelFile, LoadsAndFailsAsAWhole)

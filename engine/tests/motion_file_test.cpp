@@ -1,5 +1,3 @@
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -7,6 +5,7 @@
 
 #include "engine/motion.h"
 #include "engine_file_bytes.h"
+#include "scratch_file.h"
 
 namespace {
 
@@ -109,18 +108,9 @@ TEST(MotionFile, NullImageOnlyFrees)
     ExpectEmpty(motion);
 }
 
-class TraFile : public ::testing::Test {
+class TraFile : public ScratchFileTest {
 protected:
-    void TearDown() override { std::filesystem::remove(m_path); }
-    void Write(const std::vector<std::uint8_t>& bytes)
-    {
-        std::ofstream out(m_path, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
-    std::string m_path = (std::filesystem::temp_directory_path() /
-                          ("motion_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                           std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".tra"))
-                             .string();
+    TraFile() : ScratchFileTest(".tra") {}
 };
 
 TEST_F(TraFile, ReadTraFile)
