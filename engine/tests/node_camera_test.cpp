@@ -25,12 +25,26 @@ TEST(Node, RootReturnsItsLocalTransform)
     EXPECT_EQ(root.HasLocal(), 1);
 }
 
-TEST(Node, WorldAndRootRelativeComposeDownTheChain)
-{
+// Root, a, b and c, each the parent of the next; a, b and c shift by one unit
+// along x, y and z in turn.
+class NodeChain : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        root.SetLocal(g_identityTransform);
+        a.SetLocal(Shift(1, 0, 0));
+        b.SetLocal(Shift(0, 1, 0));
+        c.SetLocal(Shift(0, 0, 1));
+    }
+
     CNode root;
-    CNode a(&root);
-    CNode b(&a);
-    CNode c(&b);
+    CNode a{&root};
+    CNode b{&a};
+    CNode c{&b};
+};
+
+TEST_F(NodeChain, WorldAndRootRelativeComposeDownTheChain)
+{
     root.SetLocal(Shift(100, 0, 0));
     a.SetLocal(Turn(0.5f));
     b.SetLocal(Shift(0, 3, 0));
@@ -48,16 +62,8 @@ TEST(Node, WorldAndRootRelativeComposeDownTheChain)
     EXPECT_EQ(relative, a.GetLocal());
 }
 
-TEST(Node, DescendantsSeeEveryAncestorChange)
+TEST_F(NodeChain, DescendantsSeeEveryAncestorChange)
 {
-    CNode root;
-    CNode a(&root);
-    CNode b(&a);
-    CNode c(&b);
-    root.SetLocal(g_identityTransform);
-    a.SetLocal(Shift(1, 0, 0));
-    b.SetLocal(Shift(0, 1, 0));
-    c.SetLocal(Shift(0, 0, 1));
     CTransform out;
     c.CopyRootRelative(out);
     c.CopyWorld(out);
@@ -84,16 +90,8 @@ TEST(Node, DescendantsSeeEveryAncestorChange)
     EXPECT_EQ(out.t, (CVector3{-50, 2, 1}));
 }
 
-TEST(Node, RaisedRecomputeFlagPropagatesDownward)
+TEST_F(NodeChain, RaisedRecomputeFlagPropagatesDownward)
 {
-    CNode root;
-    CNode a(&root);
-    CNode b(&a);
-    CNode c(&b);
-    root.SetLocal(g_identityTransform);
-    a.SetLocal(Shift(1, 0, 0));
-    b.SetLocal(Shift(0, 1, 0));
-    c.SetLocal(Shift(0, 0, 1));
     int flag = 0;
     c.GetRootRelative(flag);
     EXPECT_EQ(flag, 1);  // first query computes
