@@ -43,8 +43,7 @@ void CRoom::RemoveHamster(int slot) {
   }
   const std::string folder = m_pSlots[slot]->GetRecord().GetFolder();
   ReleaseSlot(slot).reset();
-  // A record without a sound folder letter owns no folder to delete.
-  if (IsHamsterIdLetter(folder)) DeleteFolder(HamsterFolderPath(folder) + "\\");
+  DeleteFolder(HamsterFolderPath(folder) + "\\");
   UpdateMenuPanelPetNames();
   UpdateCageView(m_nCage);
 }

@@ -68,6 +68,8 @@ TEST_F(BreedingTest, OnlyAMaleWithAFemaleOrAMotherBreeds) {
       // The female side is a mother now; the male stays a male.
       EXPECT_EQ(a.GetSex(), c.a == 1 ? 1 : 2);
       EXPECT_EQ(b.GetSex(), c.b == 1 ? 1 : 2);
+      EXPECT_EQ(room.IsMother(0), c.a != 1);
+      EXPECT_EQ(room.IsMother(1), c.b != 1);
     } else {
       EXPECT_EQ(a.GetSex(), c.a);
       EXPECT_EQ(b.GetSex(), c.b);
