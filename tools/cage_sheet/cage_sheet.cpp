@@ -1,0 +1,195 @@
+// cage_sheet: lets the furnished sample cage with its two hamsters live for a
+// while, as the game's main window shows it, and writes every so many ticks'
+// picture into one PNG contact sheet, left to right, top to bottom.
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "pet/hamster_brain.h"
+#include "pet/hamster_figure.h"
+#include "pet/room.h"
+#include "pet/room_globals.h"
+#include "pet/room_picture.h"
+#include "pet/room_sample.h"
+#include "pet/sound_shortcuts.h"
+#include "platform/core/game_path.h"
+#include "platform/core/messages.h"
+#include "platform/core/random.h"
+#include "tools/png_writer.h"
+
+namespace {
+
+const char kUsage[] =
+    "usage: cage_sheet --game FOLDER [options]\n"
+    "\n"
+    "Runs the sample cage (tray, bottle, house, wheel, a ladder up to a shelf,\n"
+    "a male and a female) from the game folder's content and writes a contact\n"
+    "sheet of its pictures.\n"
+    "\n"
+    "  --game FOLDER   the generated game folder (the one holding dat/ and 3d/)\n"
+    "  --out FILE      PNG to write (default cage_sheet.png)\n"
+    "  --frames N      pictures on the sheet (default 24)\n"
+    "  --every T       ticks between pictures (default 10)\n"
+    "  --skip T        ticks run before the first picture (default 0)\n"
+    "  --columns C     pictures per row (default 6)\n"
+    "  --big           full-size pictures (470 x 476) instead of half size\n"
+    "  --seed S        random seed (default 1)\n"
+    "  --help          this text\n"
+    "\n"
+    "Each picture's ticks and the hamsters' actions are printed, one line each.\n"
+    "Exit status: 0 written, 1 the cage could not be loaded or the PNG written,\n"
+    "2 bad command line.\n";
+
+struct Options {
+  std::string game;
+  std::string out = "cage_sheet.png";
+  int frames = 24;
+  int every = 10;
+  int skip = 0;
+  int columns = 6;
+  bool big = false;
+  unsigned seed = 1;
+};
+
+bool ParseCount(const char* text, int low, int& value) {
+  char* end = nullptr;
+  const long parsed = std::strtol(text, &end, 10);
+  if (end == text || *end != '\0' || parsed < low || parsed > 1'000'000) return false;
+  value = static_cast<int>(parsed);
+  return true;
+}
+
+// 0 parsed, 1 help shown, 2 bad command line.
+int ParseOptions(int argc, char** argv, Options& options) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--help") {
+      std::fputs(kUsage, stdout);
+      return 1;
+    }
+    if (arg == "--big") {
+      options.big = true;
+      continue;
+    }
+    if (i + 1 >= argc) {
+      std::fprintf(stderr, "cage_sheet: %s needs a value\n", arg.c_str());
+      return 2;
+    }
+    const char* value = argv[++i];
+    int seed = 0;
+    bool ok = true;
+    if (arg == "--game") {
+      options.game = value;
+    } else if (arg == "--out") {
+      options.out = value;
+    } else if (arg == "--frames") {
+      ok = ParseCount(value, 1, options.frames);
+    } else if (arg == "--every") {
+      ok = ParseCount(value, 1, options.every);
+    } else if (arg == "--skip") {
+      ok = ParseCount(value, 0, options.skip);
+    } else if (arg == "--columns") {
+      ok = ParseCount(value, 1, options.columns);
+    } else if (arg == "--seed") {
+      ok = ParseCount(value, 0, seed);
+      options.seed = static_cast<unsigned>(seed);
+    } else {
+      std::fprintf(stderr, "cage_sheet: unknown option %s\n%s", arg.c_str(), kUsage);
+      return 2;
+    }
+    if (!ok) {
+      std::fprintf(stderr, "cage_sheet: bad value for %s: %s\n", arg.c_str(), value);
+      return 2;
+    }
+  }
+  if (options.game.empty()) {
+    std::fprintf(stderr, "cage_sheet: --game is required\n%s", kUsage);
+    return 2;
+  }
+  return 0;
+}
+
+// A box of the game is printed, never shown.
+class PrintedMessages final : public platform::Messages {
+ protected:
+  platform::MessageAnswer Present(const platform::MessageRequest& request) override {
+    std::fprintf(stderr, "cage_sheet: message: %s\n", request.text.c_str());
+    return platform::PassiveAnswer(request.style);
+  }
+};
+
+constexpr int kGap = 4;
+constexpr std::uint16_t kGapColour = 0x6318;  // a mid grey
+
+void PasteInto(std::vector<std::uint16_t>& sheet, int sheetWidth, const platform::Picture16& picture, int left,
+               int top) {
+  for (int y = 0; y < picture.Height(); ++y) {
+    const std::uint16_t* row = picture.Row(y);
+    std::copy(row, row + picture.Width(),
+              sheet.begin() + static_cast<std::ptrdiff_t>(top + y) * sheetWidth + left);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (const int parsed = ParseOptions(argc, argv, options); parsed != 0) return parsed == 1 ? 0 : 2;
+
+  platform::GamePath::SetProgramFolder(options.game);
+  PrintedMessages messages;
+  platform::SetProgramMessages(&messages);
+  platform::SeedRand(options.seed);
+  g_bSe = false;
+  g_bBgm = false;
+  g_bBigFrame = options.big;
+  if (!LoadCageWorldTables()) {
+    std::fprintf(stderr, "cage_sheet: the tables of %s cannot be read\n", options.game.c_str());
+    return 1;
+  }
+  CRoom room(0);
+  SingleRoomSanitation sanitation(room);
+  SetProgramCageSanitation(&sanitation);
+  FurnishSampleCage(room);
+  AddSampleHamsters(room);
+  if (!room.Create()) {
+    std::fprintf(stderr, "cage_sheet: the cage's scene cannot be loaded from %s\n", options.game.c_str());
+    return 1;
+  }
+
+  const int cellWidth = options.big ? kRoomWidth : kRoomHalfWidth;
+  const int cellHeight = options.big ? kRoomHeight : kRoomHalfHeight;
+  const int columns = std::min(options.columns, options.frames);
+  const int rows = (options.frames + columns - 1) / columns;
+  const int sheetWidth = columns * cellWidth + (columns + 1) * kGap;
+  const int sheetHeight = rows * cellHeight + (rows + 1) * kGap;
+  std::vector<std::uint16_t> sheet(static_cast<std::size_t>(sheetWidth) * static_cast<std::size_t>(sheetHeight),
+                                   kGapColour);
+
+  for (int tick = 0; tick < options.skip; ++tick) room.Step();
+  for (int frame = 0; frame < options.frames; ++frame) {
+    for (int tick = 0; tick < options.every; ++tick) room.Step();
+    const platform::Picture16& picture = options.big ? room.GetPicture() : room.GetHalfPicture();
+    PasteInto(sheet, sheetWidth, picture, kGap + (frame % columns) * (cellWidth + kGap),
+              kGap + (frame / columns) * (cellHeight + kGap));
+    std::printf("%3d tick %6d", frame, options.skip + (frame + 1) * options.every);
+    for (int n = 1; n <= 2; ++n) {
+      const CHamsterBrain* brain = room.GetHamster(n)->GetBrain();
+      std::printf("  %s at (%d,%d,%d) facing %d", brain->m_szAction.c_str(), brain->m_pos.x, brain->m_pos.y,
+                  brain->m_pos.z, brain->m_nFacing);
+    }
+    std::printf("%s\n", room.m_bPairBusy ? "  meeting" : "");
+  }
+
+  std::string error;
+  if (!WritePng555(options.out, sheet.data(), sheetWidth, sheetHeight, sheetWidth, error)) {
+    std::fprintf(stderr, "cage_sheet: %s\n", error.c_str());
+    return 1;
+  }
+  SetProgramCageSanitation(nullptr);
+  platform::SetProgramMessages(nullptr);
+  return 0;
+}
