@@ -32,7 +32,7 @@ BacModel BuildPlayThingModel()
     const int swing = mesh.AddBone(play_bone::kSwing, frame, {0, kSwingPivotY, 0}, {0, kSwingPivotY - 100, 0},
                                    {0, kSwingPivotY, 100});
     for (double x : {-215.0, 215.0}) {
-        mesh.AddBox(frame, {x, 335, 0}, {18, 325, 18}, Mat3{}, {kPost, kPost, kBar, kBar, kPost, kPost});
+        mesh.AddBox(frame, {x, 320, 0}, {18, 310, 18}, Mat3{}, {kPost, kPost, kBar, kBar, kPost, kPost});
         mesh.AddBox(frame, {x, 12, 0}, {28, 12, 160}, Mat3{}, kFoot);
     }
     mesh.AddBox(frame, {0, kSwingPivotY + 4, 0}, {240, 16, 18}, Mat3{}, kBar);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -160,6 +161,32 @@ TEST_F(ObjectContentTest, EveryModelLoadsAndEveryMotionBindsToItsBones) {
       ASSERT_EQ(refresh(motion, &model), 0);
       motion.Apply(0.0f);
       motion.Apply(static_cast<float>(motion.GetFrameCount() - 1));
+    }
+  }
+}
+
+TEST_F(ObjectContentTest, EveryPlacedObjectFitsItsCell) {
+  // Cells are 700 units apart with the floor at y = 0. An object stays inside
+  // its own cell and under the floor plate of the level above (36 units thick);
+  // a floor plate hangs below its level's floor, a ladder reaches up to the
+  // next one. Foods are never placed.
+  for (const auto& folder : fs::directory_iterator(kObjectFolder)) {
+    const std::string group = folder.path().filename().string();
+    if (group == "food") continue;
+    for (const auto& file : fs::directory_iterator(folder.path())) {
+      if (file.path().extension() != ".bac") continue;
+      SCOPED_TRACE(file.path().string());
+      CModel model;
+      ASSERT_EQ(model.Load(file.path().string(), ModelVariant::Game), 0);
+      const float lowest = group == "yuka2" ? -36.5f : -10.0f;
+      const float highest = group == "hasigo" ? 712.0f : group == "yuka2" ? 0.5f : 664.0f;
+      for (int i = 0; i < model.GetVertexCount(); ++i) {
+        const CVector3& p = model.GetVertices()[i];
+        EXPECT_LE(std::fabs(p.x), 350.0f) << i;
+        EXPECT_LE(std::fabs(p.z), 350.0f) << i;
+        EXPECT_GE(p.y, lowest) << i;
+        EXPECT_LE(p.y, highest) << i;
+      }
     }
   }
 }
