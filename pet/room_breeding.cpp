@@ -45,8 +45,8 @@ bool CRoom::TryBreed() {
   if (a.GetSex() == b.GetSex()) return false;
   if (a.GetSex() != kSexMale && b.GetSex() != kSexMale) return false;
 
-  const double affinity =
-      static_cast<double>(a.GetVitality()) + a.GetHealth() * g_fBreedFactor + b.GetVitality() + b.GetHealth() * g_fBreedFactor;
+  const double affinity = static_cast<double>(a.GetVitality()) + a.GetHealth() * g_fBreedFactor + b.GetVitality() +
+                          b.GetHealth() * g_fBreedFactor;
   if (!AffinityBreeds(TruncateToInt(affinity))) return false;
 
   for (CHamsterRecord* parent : {&a, &b}) {

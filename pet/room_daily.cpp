@@ -24,7 +24,8 @@ constexpr int kPraRow = 1;
 
 // A day count from a far-off last exit must not overflow the sums.
 int Saturate(std::int64_t value) {
-  return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  return static_cast<int>(
+      std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 int Drifted(int value, int changePerDay, int days) {
@@ -98,7 +99,8 @@ void CRoom::DailyDrift() {
     const std::int64_t eaten = -static_cast<std::int64_t>(change(kPraHunger)) * fullTrays / starvingCount;
     const int hunger = Saturate(hungerAside[i] + eaten);
     if (hunger < hungerMinimum) {
-      const std::int64_t loss = static_cast<std::int64_t>(2) * fullTrays / starvingCount - static_cast<std::int64_t>(2) * days;
+      const std::int64_t loss =
+          static_cast<std::int64_t>(2) * fullTrays / starvingCount - static_cast<std::int64_t>(2) * days;
       record.SetVitality(Saturate(record.GetVitality() + loss));
     }
     record.SetHunger(hunger);

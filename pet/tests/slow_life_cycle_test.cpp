@@ -34,7 +34,9 @@ class LifeCycleRun : public LifeTest {
   static void LookAfter(CRoom& room) {
     room.SetSanitation(room.GetSanitation() + 40);
     for (int n = 1; n <= 2; ++n) {
-      if (CHamsterFigure* hamster = room.GetHamster(n)) hamster->GetRecord().SetHunger(hamster->GetRecord().GetHunger() + 30);
+      if (CHamsterFigure* hamster = room.GetHamster(n)) {
+        hamster->GetRecord().SetHunger(hamster->GetRecord().GetHunger() + 30);
+      }
     }
     for (int x = 0; x < 3; ++x) {
       if (auto* tray = dynamic_cast<CRoomObject*>(room.GetGrid().GetObjectAt(x, 2, 0))) tray->FillFood();
@@ -90,8 +92,8 @@ TEST_F(LifeCycleRun, AFurnishedCageSeesBirthsGrowingUpAndInTimeDeath) {
     m_ui.pending.clear();
   }
 
-  std::cout << "litters " << litters << ", babies " << babiesBorn << " (first on day " << firstLitterDay << "), grown up "
-            << grownUp << ", deaths " << m_ui.Count("scene 2000 death.wav death") << ", cage empty on day " << day
+  std::cout << "litters " << litters << ", babies " << babiesBorn << " (first on day " << firstLitterDay
+            << "), grown up " << grownUp << ", deaths " << m_ui.Count("scene 2000 death.wav death") << ", cage empty on day " << day
             << "\n";
   EXPECT_GE(litters, 1);
   EXPECT_GE(grownUp, 1);
