@@ -92,7 +92,6 @@ public:
     const CVector3* GetVertices() const { return m_vertices.data(); }
     ModelPolygon& GetPolygon(int i) { return m_polygons[static_cast<std::size_t>(i)]; }
     const ModelPolygon& GetPolygon(int i) const { return m_polygons[static_cast<std::size_t>(i)]; }
-    const ModelPolygon* GetPolygons() const { return m_polygons.data(); }
 
     // Removes polygons with a corner no bone carries, keeping the others' order.
     void DropOrphanPolygons();

@@ -18,7 +18,6 @@ public:
     CRasterizer() = default;
 
     void SetMode(int mode) { m_nMode = mode; }
-    int Mode() const { return m_nMode; }
     // Columns left <= x < right and rows top <= y < bottom are drawn, in screen
     // coordinates. The caller keeps the rectangle inside the target picture.
     void SetClip(int top, int bottom, int left, int right);
