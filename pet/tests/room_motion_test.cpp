@@ -286,7 +286,11 @@ TEST_F(RoomMotionTest, WithoutEvenAnIdleMotionTheMainWindowIsAskedOnceToClose) {
   m_room.NextMotion(m_hamster);
   Brain().m_szAction = "stand-3";
   m_room.NextMotion(m_hamster);
-  EXPECT_EQ(m_ui.closeRequests, 1);
+  EXPECT_EQ(m_ui.closeRequests, 1) << "one prompt for the same fault";
+  CloseRequestHandled();
+  Brain().m_szAction = "stand-3";
+  m_room.NextMotion(m_hamster);
+  EXPECT_EQ(m_ui.closeRequests, 2) << "answered, so a later fault asks again";
   CloseRequestHandled();
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/motion.h"
+#include "engine/texture.h"
 #include "room_fixture.h"
 
 namespace {
@@ -189,6 +190,20 @@ TEST_F(RoomStepTest, FirstStepRestartsTheHamstersActionsAndClearsTheRedrawFlag) 
   ASSERT_TRUE(empty.Create());
   empty.Step();
   EXPECT_TRUE(empty.m_bRedraw);
+}
+
+TEST_F(RoomStepTest, TheHiddenDisplayBlackensTheCoatInBands) {
+  WriteBytes("3d/hamster/a1.qd", SolidBmp(41, 40, kHamsterColour));
+  CRoom room(0);
+  CHamsterFigure* hamster = ShowWithHamster(room, {1, 1, 0}, "stand-1");
+  g_bHiddenDisplay = true;
+  room.Step();
+  const std::uint16_t* texels = hamster->GetTexture()->Texels16();
+  // 1640 texels: bands of 390 from 0 and from 800; none from 1600, whose
+  // band would run past the end.
+  for (int i : {0, 389, 800, 1189}) EXPECT_EQ(texels[i], 0) << i;
+  for (int i : {390, 799, 1190, 1600, 1639}) EXPECT_EQ(texels[i], kHamsterColour.As555()) << i;
+  g_bHiddenDisplay = false;
 }
 
 TEST_F(RoomStepTest, ResetReleasesTheSceneAndKeepsThePlacedObjects) {
