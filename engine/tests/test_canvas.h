@@ -46,15 +46,16 @@ struct TestCanvas {
     std::vector<std::uint16_t> pixels;
 };
 
-// A 16-bit texture whose texel (u, v) is 0x1000 + v * 64 + u: every texel
-// distinct and non-zero, so a pixel tells which texel it sampled.
+// Texel (u, v) of a coordinate texture: every texel distinct and non-zero, so
+// a pixel tells which texel it sampled.
+inline std::uint16_t CoordinateTexel(int u, int v) { return static_cast<std::uint16_t>(0x1000 + v * 64 + u); }
+
+// A 16-bit texture of coordinate texels.
 inline void FillCoordinateTexture(CTexture& texture, int width, int height) {
     texture.Create(width, height, 1);
     for (int v = 0; v < height; ++v) {
         for (int u = 0; u < width; ++u) {
-            texture.Texels16()[v * width + u] = static_cast<std::uint16_t>(0x1000 + v * 64 + u);
+            texture.Texels16()[v * width + u] = CoordinateTexel(u, v);
         }
     }
 }
-
-inline std::uint16_t CoordinateTexel(int u, int v) { return static_cast<std::uint16_t>(0x1000 + v * 64 + u); }
