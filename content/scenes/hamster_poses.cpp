@@ -39,11 +39,12 @@ Pose NursingPose(double yaw)
     Pose pose;
     for (const std::string& leg : {kLegFrontLeft, kLegFrontRight, kLegBackLeft, kLegBackRight})
         pose.Scale(leg, 0.6);
-    pose.Turn(kHead, kSide, 18.0);
-    pose.Turn(kHead, kUp, -22.0);
-    pose.Turn(kHead, kAhead, -10.0);
-    pose.Turn(kEarLeft, kSide, 15.0);
-    pose.Turn(kEarRight, kSide, 15.0);
+    pose.Turn(kHead, kSide, 16.0);
+    pose.Turn(kHead, kUp, 24.0);
+    pose.Turn(kHead, kAhead, 10.0);
+    pose.Turn(kEarLeft, kSide, -12.0);
+    pose.Turn(kEarRight, kSide, -12.0);
+    pose.Turn(kEarRight, kUp, 40.0);
     pose.Move(kBody, {0, -30, 0});
     pose.Turn(kBody, kUp, yaw);
     return pose;
@@ -56,8 +57,13 @@ Pose SleepingPose(double yaw)
         pose.Scale(leg, 0.45);
     pose.Turn(kHead, kSide, 26.0);
     pose.Turn(kHead, kAhead, 14.0);
-    pose.Turn(kEarLeft, kSide, 35.0);
-    pose.Turn(kEarRight, kSide, 35.0);
+    // Small relaxed ears, leaning forward over the bowed head.
+    pose.Scale(kEarLeft, 0.8);
+    pose.Scale(kEarRight, 0.8);
+    pose.Turn(kEarLeft, kSide, 20.0);
+    pose.Turn(kEarRight, kSide, 20.0);
+    // The far ear (the camera sees the left side) turned to show its face.
+    pose.Turn(kEarRight, kUp, 50.0);
     pose.Turn(kTail, kUp, 25.0);
     pose.Move(kBody, {0, -40, 0});
     pose.Turn(kBody, kUp, yaw);
@@ -81,9 +87,9 @@ Pose WalkingPose(double yaw)
 Pose StretchingPose(double yaw)
 {
     Pose pose;
-    SwingPair(pose, kLegFrontLeft, kLegFrontRight, -112.0);
-    pose.Turn(kLegFrontLeft, kAhead, 25.0);
-    pose.Turn(kLegFrontRight, kAhead, -25.0);
+    SwingPair(pose, kLegFrontLeft, kLegFrontRight, -60.0);
+    pose.Turn(kLegFrontLeft, kAhead, 55.0);
+    pose.Turn(kLegFrontRight, kAhead, -55.0);
     SwingPair(pose, kLegBackLeft, kLegBackRight, 70.0);
     pose.Turn(kHead, kSide, 30.0);
     pose.Turn(kEarLeft, kAhead, 10.0);

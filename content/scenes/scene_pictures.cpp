@@ -49,12 +49,12 @@ RgbPicture Birth(const HamsterArtist& artist)
     paint.Noise(SoftNoise(3, 18.0), 0.03, 0, 150, kSceneWidth, kSceneHeight);
     paint.Glow(165, 120, 150, {255, 244, 236}, 0.6);
     PaintNest(paint, 160, 186, 230);
-    const Sprite mother = artist.Draw(NursingPose(-50.0), kHamsterScale, Eyes::Open);
+    const Sprite mother = artist.Draw(NursingPose(-15.0), kHamsterScale, Eyes::Open);
     Stand(paint, mother, 200, 196);
     const struct {
         double x, y, size;
         bool left;
-    } babies[] = {{108, 186, 15, false}, {132, 198, 14, true}, {150, 184, 13, false}, {118, 203, 13, true}};
+    } babies[] = {{104, 184, 18, false}, {136, 200, 17, true}, {146, 178, 16, false}, {110, 206, 16, true}};
     for (const auto& baby : babies)
         PaintBaby(paint, baby.x, baby.y, baby.size, baby.left);
     PaintHeart(paint, 92, 70, 26, kHeartPink, 0.95);
@@ -112,7 +112,7 @@ RgbPicture Death(const HamsterArtist& artist)
         paint.Line({x, y + 4}, {x + 1, y + 12}, 1.6, {120, 170, 110});
         PaintFlower(paint, x, y, 5.5, petals[i % 4], {250, 214, 120});
     }
-    const Sprite sleeper = artist.Draw(SleepingPose(-35.0), kHamsterScale, Eyes::Closed);
+    const Sprite sleeper = artist.Draw(SleepingPose(-20.0), kHamsterScale * 1.15, Eyes::Closed);
     Stand(paint, sleeper, 160, 206);
     PaintFlower(paint, 108, 206, 6, {255, 244, 250}, {250, 214, 120});
     PaintFlower(paint, 214, 200, 6, {250, 200, 214}, {250, 214, 120});
@@ -148,12 +148,13 @@ RgbPicture Desertion(const HamsterArtist& artist)
     Meadow(paint, 104, {170, 216, 142}, {158, 208, 132}, 0.0);
     PaintPath(paint, {150, 246}, 86, {236, 112}, 12);
     PaintDesktopWindow(paint, 214, 70, 262, 108);
+    // Little paw prints along the path behind it.
     for (int i = 0; i < 4; ++i) {
-        const double x = 120 + i * 9.0 + (i % 2) * 6.0, y = 236 - i * 8.0;
-        paint.Ellipse(x, y, 2.6, 2.0, {196, 168, 120}, 0.8);
+        const double x = 170 + i * 2.0 + (i % 2 == 0 ? -5.0 : 5.0), y = 238 - i * 7.0;
+        paint.Ellipse(x, y, 2.4, 1.8, {190, 160, 112}, 0.8);
     }
-    const Sprite walker = artist.Draw(WalkingPose(200.0), kHamsterScale, Eyes::Open);
-    Stand(paint, walker, 168, 200);
+    const Sprite walker = artist.Draw(WalkingPose(160.0), kHamsterScale * 0.62, Eyes::Open);
+    Stand(paint, walker, 192, 204);
     PaintCardEdge(paint);
     return picture;
 }
@@ -165,8 +166,14 @@ RgbPicture Clean(const HamsterArtist& artist)
     paint.VerticalGradient(0, 150, {214, 238, 248}, {232, 246, 250});
     paint.VerticalGradient(150, kSceneHeight, {250, 242, 222}, {240, 228, 200});
     paint.Noise(SoftNoise(9, 10.0), 0.025, 0, 150, kSceneWidth, kSceneHeight);
+    // Shiny wall tiles.
+    for (double x = 20; x < kSceneWidth; x += 40)
+        paint.Line({x, 0}, {x, 148}, 1.5, {255, 255, 255}, 0.5);
+    for (double y = 28; y < 148; y += 40)
+        paint.Line({0, y}, {double(kSceneWidth), y}, 1.5, {255, 255, 255}, 0.5);
+    paint.Rect(0, 146, kSceneWidth, 152, {200, 222, 236});
     paint.Glow(160, 140, 140, {255, 255, 255}, 0.6);
-    PaintBeddingHeap(paint, 74, 214, 110, 4);
+    PaintBeddingHeap(paint, 72, 216, 116, 4);
     PaintBroom(paint, {270, 70}, {246, 214});
     const Sprite happy = artist.Draw(StandingPose(20.0), kHamsterScale, Eyes::Open);
     Stand(paint, happy, 162, 208);
@@ -176,8 +183,10 @@ RgbPicture Clean(const HamsterArtist& artist)
                    {176, 24, 6}};
     for (const auto& b : bubbles)
         PaintBubble(paint, b.x, b.y, b.r);
-    PaintTwinkle(paint, 224, 150, 7, {255, 255, 240});
-    PaintTwinkle(paint, 108, 140, 6, {255, 255, 240});
+    PaintTwinkle(paint, 224, 150, 8, {255, 255, 240});
+    PaintTwinkle(paint, 112, 132, 6, {255, 255, 240});
+    PaintTwinkle(paint, 204, 196, 5, {255, 255, 240});
+    PaintTwinkle(paint, 126, 222, 4, {255, 255, 240});
     PaintCardEdge(paint);
     return picture;
 }
@@ -191,10 +200,16 @@ RgbPicture Food(const HamsterArtist& artist, Snack snack, Rgb wallTop, Rgb wallL
     paint.Noise(SoftNoise(21, 12.0), 0.025, 0, 160, kSceneWidth, kSceneHeight);
     paint.Glow(160, 130, 140, {255, 252, 240}, 0.6);
     // A dotted cloth under the feast.
-    paint.Ellipse(160, 206, 120, 26, Mix(wallLow, {255, 255, 255}, 0.2));
-    const Sprite eater = artist.Draw(HoldingPose(45.0), kHamsterScale, Eyes::Open);
-    Stand(paint, eater, 160, 214);
-    PaintSnack(paint, snack, 160, 214 - eater.height * 0.42, 30, tilt);
+    const Rgb cloth = Mix(wallLow, {255, 255, 255}, 0.25);
+    paint.Ellipse(160, 208, 124, 26, Shade(cloth, 0.9));
+    paint.Ellipse(160, 206, 122, 25, cloth);
+    for (int i = 0; i < 22; ++i) {
+        const double a = i * 2.39996, r = std::sqrt((i + 0.5) / 22.0);
+        paint.Ellipse(160 + 110 * r * std::cos(a), 206 + 21 * r * std::sin(a), 3.0, 1.6, {255, 255, 255}, 0.7);
+    }
+    const Sprite eater = artist.Draw(HoldingPose(45.0), kHamsterScale * 1.25, Eyes::Open);
+    Stand(paint, eater, 160, 218);
+    PaintSnack(paint, snack, 160, 218 - eater.height * 0.36, 30, tilt);
     PaintSnack(paint, snack, 62, 196, 22, -0.5);
     PaintSnack(paint, snack, 262, 200, 20, 0.6);
     PaintHeart(paint, 222, 60, 16, kHeartPink, 0.9);

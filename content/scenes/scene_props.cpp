@@ -165,20 +165,34 @@ void PaintBroom(Painter& paint, Point2 top, Point2 foot)
 void PaintBeddingHeap(Painter& paint, double cx, double base, double width, unsigned seed)
 {
     Scatter scatter(seed);
-    const double h = width * 0.28;
-    paint.Ellipse(cx, base, width * 0.52, h * 0.35, {120, 90, 60}, 0.12);
-    paint.Ellipse(cx, base - h * 0.3, width * 0.5, h * 0.55, {240, 226, 196});
-    paint.Ellipse(cx - width * 0.18, base - h * 0.55, width * 0.26, h * 0.55, {248, 236, 210});
-    paint.Ellipse(cx + width * 0.14, base - h * 0.6, width * 0.28, h * 0.62, {246, 234, 206});
-    for (int i = 0; i < static_cast<int>(width * 0.9); ++i) {
-        const double a = scatter.Next(0.0, kPi);
-        const double r = std::sqrt(scatter.Next(0.0, 1.0));
-        const double x = cx + width * 0.46 * r * std::cos(a) * (scatter.Next(0, 1) < 0.5 ? 1 : -1);
-        const double y = base - h * 0.2 - h * 0.8 * r * std::sin(a) * scatter.Next(0.3, 1.0);
-        const double turn = scatter.Next(0.0, kPi), len = scatter.Next(3.0, 7.0);
-        const Rgb colour = scatter.Next(0, 1) < 0.5 ? Rgb{222, 200, 156} : Rgb{252, 246, 230};
-        paint.Line({x - len / 2 * std::cos(turn), y - len / 2 * std::sin(turn) * 0.5},
-                   {x + len / 2 * std::cos(turn), y + len / 2 * std::sin(turn) * 0.5}, 1.6, colour, 0.9);
+    const double half = width / 2.0, h = width * 0.42;
+    paint.Ellipse(cx, base, half * 1.05, h * 0.25, {120, 90, 60}, 0.14);
+    // A mound of loose curls, the back ones first so the front ones lie over them.
+    struct Curl {
+        double x, y, r, turn;
+        Rgb colour;
+    };
+    std::vector<Curl> curls;
+    const Rgb tones[] = {{252, 244, 224}, {244, 230, 200}, {236, 216, 178}, {255, 250, 236}};
+    for (int i = 0; i < static_cast<int>(width * 1.6); ++i) {
+        const double u = scatter.Next(-1.0, 1.0);
+        const double top = base - h * (1.0 - u * u), y = scatter.Next(top, base);
+        curls.push_back({cx + u * half, y, scatter.Next(2.5, 5.0), scatter.Next(0.0, 2.0 * kPi),
+                         tones[static_cast<int>(scatter.Next(0.0, 3.999))]});
+    }
+    std::sort(curls.begin(), curls.end(), [](const Curl& a, const Curl& b) { return a.y < b.y; });
+    for (const Curl& c : curls) {
+        // A shaving curled into an open ring, with a darker edge.
+        const auto ring = [&](double inner, double outer) {
+            return [=](double x, double y) {
+                const double dx = x - c.x, dy = (y - c.y) * 1.4, d = std::hypot(dx, dy);
+                const double a = std::atan2(dy, dx) - c.turn;
+                return d >= inner && d <= outer && std::cos(a) < 0.7;
+            };
+        };
+        paint.Shape(c.x - c.r - 1, c.y - c.r - 1, c.x + c.r + 1, c.y + c.r + 1, ring(c.r * 0.35, c.r + 0.8),
+                    Shade(c.colour, 0.82));
+        paint.Shape(c.x - c.r, c.y - c.r, c.x + c.r, c.y + c.r, ring(c.r * 0.5, c.r), c.colour);
     }
 }
 
