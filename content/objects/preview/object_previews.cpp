@@ -56,9 +56,15 @@ void WritePicture(const fs::path& path, const std::vector<std::uint16_t>& pixels
         throw std::runtime_error(error);
 }
 
+float FacingAngle(int facing)
+{
+    const float angles[] = {0.0f, 4.71f, 3.14f, 1.57f};
+    return facing >= 1 && facing <= 4 ? angles[facing - 1] : 0.0f;
+}
+
 // Each object variant on its own, framed to fill the picture.
 void PreviewObject(const fs::path& folder, const std::string& model, const std::string& texture,
-                   const std::string& motion, const fs::path& out)
+                   const std::string& motion, int facing, const fs::path& out)
 {
     RenderSettings settings;
     settings.width = 240;
@@ -66,7 +72,7 @@ void PreviewObject(const fs::path& folder, const std::string& model, const std::
     settings.background = 0x6F5A;  // a soft warm grey: light parts stay visible
     ModelRenderer renderer(settings);
     Figure figure(folder / model, folder / texture, folder / motion);
-    figure.Place(0.0f, {0, 0, 0});
+    figure.Place(FacingAngle(facing), {0, 0, 0});
     renderer.FitTo(figure.Model(), figure.Texture());
     renderer.Render(figure.Model(), figure.Texture());
     WritePicture(out, renderer.Picture(), renderer.Width(), renderer.Height());
@@ -91,7 +97,9 @@ void PreviewEveryObject(const fs::path& objects, const fs::path& out)
                 motion = "N_" + name + ".tra";
             std::string picture = stem;
             std::replace(picture.begin(), picture.end(), ';', '_');
-            PreviewObject(group.path(), model, file.path().filename().string(), motion, out / (picture + ".png"));
+            // Facing 3 turns a front towards the camera; a ladder shows best from the side.
+            const int facing = name == "hasigo" ? 1 : 3;
+            PreviewObject(group.path(), model, file.path().filename().string(), motion, facing, out / (picture + ".png"));
         }
     }
 }
@@ -103,12 +111,6 @@ struct Placed {
     int x, y, z;
     int facing;
 };
-
-float FacingAngle(int facing)
-{
-    const float angles[] = {0.0f, 4.71f, 3.14f, 1.57f};
-    return facing >= 1 && facing <= 4 ? angles[facing - 1] : 0.0f;
-}
 
 CVector3 CellCentre(int x, int y, int z) { return {700.0f * (x - 1), 700.0f * (z - 1), 700.0f * (1 - y)}; }
 
