@@ -76,7 +76,7 @@ RgbPicture Grow(const HamsterArtist& artist)
     paint.Glow(190, 110, 130, {255, 252, 226}, 0.7);
     const Sprite young = artist.Draw(StretchingPose(30.0), kHamsterScale, Eyes::Open);
     const double ground = 214;
-    PaintGrowthChart(paint, 112, 40, ground, ground - young.height + 8);
+    PaintGrowthChart(paint, 112, 40, ground, ground - young.height * 0.55, ground - young.height + 8);
     Stand(paint, young, 190, ground);
     PaintTwinkle(paint, 246, 56, 10, {255, 246, 190});
     PaintTwinkle(paint, 150, 34, 7, {255, 250, 210});

@@ -108,7 +108,7 @@ void PaintBaby(Painter& paint, double cx, double cy, double size, bool facingLef
     paint.Ellipse(hx + f * size * 0.4, hy + size * 0.04, size * 0.07, size * 0.06, {222, 110, 128});  // nose
 }
 
-void PaintGrowthChart(Painter& paint, double cx, double top, double bottom, double markY)
+void PaintGrowthChart(Painter& paint, double cx, double top, double bottom, double earlierY, double markY)
 {
     constexpr double kHalf = 13.0;
     paint.RoundedRect(cx - kHalf + 2, top + 3, cx + kHalf + 2, bottom + 3, 5, {110, 70, 40}, 0.18);
@@ -121,6 +121,7 @@ void PaintGrowthChart(Painter& paint, double cx, double top, double bottom, doub
         const double length = n % 5 == 0 ? 14.0 : 8.0;
         paint.Line({cx + kHalf - length, y}, {cx + kHalf - 2, y}, n % 5 == 0 ? 2.2 : 1.5, {140, 92, 54});
     }
+    paint.Line({cx - kHalf + 3, earlierY}, {cx + kHalf + 10, earlierY}, 3.0, {140, 180, 230}, 0.85);
     // The ribbon marking today's height.
     paint.Polygon({{cx + kHalf - 3, markY - 7}, {cx + kHalf + 22, markY - 3}, {cx + kHalf + 16, markY},
                    {cx + kHalf + 22, markY + 3}, {cx + kHalf - 3, markY + 7}},

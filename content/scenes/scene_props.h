@@ -13,8 +13,9 @@ void PaintGroundShadow(Painter& paint, double cx, double cy, double width);
 void PaintNest(Painter& paint, double cx, double cy, double width);
 // A newborn: a tiny pink curled body with closed eyes, facing left or right.
 void PaintBaby(Painter& paint, double cx, double cy, double size, bool facingLeft);
-// A wooden height chart from `top` to `bottom`, with notches and a ribbon at `markY`.
-void PaintGrowthChart(Painter& paint, double cx, double top, double bottom, double markY);
+// A wooden height chart from `top` to `bottom`, with notches, a pale mark of
+// the height before at `earlierY` and a ribbon at today's height `markY`.
+void PaintGrowthChart(Painter& paint, double cx, double top, double bottom, double earlierY, double markY);
 // A soap bubble with a bright rim and a catch-light.
 void PaintBubble(Painter& paint, double cx, double cy, double radius);
 // A broom leaning from its handle's top to the bristles' foot.
