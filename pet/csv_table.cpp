@@ -8,7 +8,6 @@
 
 #include "pet/line_scrambler.h"
 #include "pet/message_box.h"
-#include "pet/string_table.h"
 #include "platform/core/files.h"
 #include "platform/core/game_path.h"
 
@@ -54,7 +53,7 @@ bool ReadCsv(CsvTable& table, const std::string& path) {
   const std::optional<std::string> bytes = ReadBounded(path, limit);
   std::vector<std::string_view> lines;
   if (!bytes || !SplitIntoRows(*bytes, table.RowCapacity(), lines)) {
-    MessageBoxStr(FormatWithPath(StringTableText(kStrFileOpenError), path), platform::kButtonsOk);
+    ReportFileOpenError(path);
     return false;
   }
   for (std::size_t n = 0; n < lines.size(); ++n) {

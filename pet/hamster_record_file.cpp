@@ -6,7 +6,6 @@
 #include "pet/folders.h"
 #include "pet/message_box.h"
 #include "pet/stored_text.h"
-#include "pet/string_table.h"
 #include "platform/core/archive.h"
 #include "platform/core/clock.h"
 #include "platform/core/files.h"
@@ -23,10 +22,6 @@ constexpr std::uintmax_t kMaxRecordFileBytes = 1 << 20;
 constexpr int kCageCount = 8;
 
 std::string RecordFilePath(const std::string& folder) { return HamsterFolderPath(folder) + "\\hamster.dat"; }
-
-void ReportDamaged(const std::filesystem::path& path) {
-  MessageBoxStr(FormatWithPath(kFileDamagedText, path.string()), platform::kButtonsOk | platform::kIconExclamation);
-}
 
 }  // namespace
 
@@ -88,7 +83,7 @@ bool CHamsterRecord::FromBytes(const std::string& bytes) {
 
 bool CHamsterRecord::SaveToFile(const std::filesystem::path& path) const {
   if (platform::Files::WriteFileAtomic(path, ToBytes())) return true;
-  MessageBoxStr(FormatWithPath(kFileWriteErrorText, path.string()), platform::kButtonsOk | platform::kIconExclamation);
+  ReportFileWriteError(path.string());
   return false;
 }
 
@@ -102,7 +97,7 @@ bool CHamsterRecord::LoadFromFile(const std::filesystem::path& path) {
     if (!bytes) return false;
   }
   if (bytes && FromBytes(*bytes)) return true;
-  ReportDamaged(path);
+  ReportFileDamaged(path.string());
   return false;
 }
 

@@ -15,3 +15,15 @@ platform::MessageAnswer MessageBoxStr(const std::string& text, platform::Message
 platform::MessageAnswer MessageBoxText(const char* text, platform::MessageStyle style) {
   return platform::ProgramMessages().Show(text == nullptr ? "" : text, style);
 }
+
+void ReportFileOpenError(const std::string& path) {
+  MessageBoxStr(FormatWithPath(StringTableText(kStrFileOpenError), path), platform::kButtonsOk);
+}
+
+void ReportFileDamaged(const std::string& path) {
+  MessageBoxStr(FormatWithPath(kFileDamagedText, path), platform::kButtonsOk | platform::kIconExclamation);
+}
+
+void ReportFileWriteError(const std::string& path) {
+  MessageBoxStr(FormatWithPath(kFileWriteErrorText, path), platform::kButtonsOk | platform::kIconExclamation);
+}

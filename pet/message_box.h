@@ -14,3 +14,9 @@ extern bool& g_bMessageBoxOpen;
 platform::MessageAnswer MessageBoxId(int id, platform::MessageStyle style);
 platform::MessageAnswer MessageBoxStr(const std::string& text, platform::MessageStyle style);
 platform::MessageAnswer MessageBoxText(const char* text, platform::MessageStyle style);
+
+// The boxes for a file that cannot be opened (string 2216), is damaged, or
+// cannot be written, each naming the file's game path.
+void ReportFileOpenError(const std::string& path);
+void ReportFileDamaged(const std::string& path);
+void ReportFileWriteError(const std::string& path);

@@ -31,7 +31,7 @@ bool LoadStoreInfo() {
   platform::ArchiveReader in;
   if (!in.LoadFile(file)) {
     g_bStoreInfoUnread = true;
-    MessageBoxStr(FormatWithPath(StringTableText(kStrFileOpenError), kStoreInfoPath), platform::kButtonsOk);
+    ReportFileOpenError(kStoreInfoPath);
     return false;
   }
   const std::int32_t count = in.ReadI32();
@@ -45,7 +45,7 @@ bool LoadStoreInfo() {
   }
   if (in.Failed() || count < 0 || records.size() != static_cast<std::size_t>(count)) {
     g_bStoreInfoUnread = true;
-    MessageBoxStr(FormatWithPath(kFileDamagedText, kStoreInfoPath), platform::kButtonsOk | platform::kIconExclamation);
+    ReportFileDamaged(kStoreInfoPath);
     return false;
   }
   for (const auto& [type, stock] : records) {
@@ -80,6 +80,6 @@ bool SaveStoreInfo() {
     out.WriteI32(entry.m_nStock);
   }
   if (out.SaveTo(file)) return true;
-  MessageBoxStr(FormatWithPath(kFileWriteErrorText, kStoreInfoPath), platform::kButtonsOk | platform::kIconExclamation);
+  ReportFileWriteError(kStoreInfoPath);
   return false;
 }
