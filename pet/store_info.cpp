@@ -20,6 +20,11 @@ constexpr const char* kRoomsFolder = ".\\rooms\\";
 // before it is kept aside.
 bool g_bStoreInfoUnread = false;
 
+// Stock the last load found for types the catalogue lacks (a row left out
+// for missing assets): written back as read, so it is there again once the
+// row loads.
+std::vector<std::pair<int, int>> g_uncataloguedStock;
+
 std::filesystem::path StoreInfoFile() { return platform::GamePath::Resolve(kStoreInfoPath); }
 
 }  // namespace
@@ -27,6 +32,7 @@ std::filesystem::path StoreInfoFile() { return platform::GamePath::Resolve(kStor
 bool LoadStoreInfo() {
   const std::filesystem::path file = StoreInfoFile();
   g_bStoreInfoUnread = false;
+  g_uncataloguedStock.clear();
   if (!platform::Files::Exists(file)) return false;
   platform::ArchiveReader in;
   if (!in.LoadFile(file)) {
@@ -49,7 +55,11 @@ bool LoadStoreInfo() {
     return false;
   }
   for (const auto& [type, stock] : records) {
-    if (ObjectTypeEntry* entry = FindObjectType(type)) entry->m_nStock = stock;
+    if (ObjectTypeEntry* entry = FindObjectType(type)) {
+      entry->m_nStock = stock;
+    } else if (stock > 0) {
+      g_uncataloguedStock.emplace_back(type, stock);
+    }
   }
   return true;
 }
@@ -71,13 +81,17 @@ bool SaveStoreInfo() {
   g_bStoreInfoUnread = false;
 
   platform::ArchiveWriter out;
-  std::int32_t count = 0;
-  for (const ObjectTypeEntry& entry : g_ObjectTypes) count += entry.m_nStock > 0 ? 1 : 0;
-  out.WriteI32(count);
+  std::vector<std::pair<int, int>> records;
   for (const ObjectTypeEntry& entry : g_ObjectTypes) {
-    if (entry.m_nStock <= 0) continue;
-    out.WriteI32(entry.m_nType);
-    out.WriteI32(entry.m_nStock);
+    if (entry.m_nStock > 0) records.emplace_back(entry.m_nType, entry.m_nStock);
+  }
+  for (const auto& [type, stock] : g_uncataloguedStock) {
+    if (FindObjectType(type) == nullptr) records.emplace_back(type, stock);
+  }
+  out.WriteI32(static_cast<std::int32_t>(records.size()));
+  for (const auto& [type, stock] : records) {
+    out.WriteI32(type);
+    out.WriteI32(stock);
   }
   if (out.SaveTo(file)) return true;
   ReportFileWriteError(kStoreInfoPath);

@@ -162,6 +162,22 @@ TEST_F(StoreInfoTest, NoStockWritesFourBytesAndUnknownTypesAreSkipped) {
   EXPECT_TRUE(ShownTexts().empty());
 }
 
+// The rock's row is left out of the catalogue (its model is missing); the
+// player's rocks must survive the next save, to come back with the model.
+TEST_F(StoreInfoTest, StockOfATypeLeftOutOfTheCatalogueIsWrittenBack) {
+  WriteBytes("rooms/StoreInfo.dat", Ints({3, 101, 40, 601, 3, 777, 0}));
+  ASSERT_TRUE(LoadStoreInfo());
+  EXPECT_EQ(GetObjectStock(101), 40);
+  ASSERT_TRUE(SaveStoreInfo());
+  EXPECT_EQ(ReadBytes("rooms/StoreInfo.dat"), Ints({2, 101, 40, 601, 3}));
+
+  // A stock file that is gone or damaged keeps nothing for the next save.
+  std::filesystem::remove(Path("rooms/StoreInfo.dat"));
+  EXPECT_FALSE(LoadStoreInfo());
+  ASSERT_TRUE(SaveStoreInfo());
+  EXPECT_EQ(ReadBytes("rooms/StoreInfo.dat"), Ints({1, 101, 40}));
+}
+
 TEST_F(StoreInfoTest, AMissingFileChangesNothingQuietly) {
   SetObjectStock(103, 4);
   EXPECT_FALSE(LoadStoreInfo());
