@@ -17,7 +17,7 @@ std::vector<NamedMotion> EverydayActions(const ActionRig& rig);
 std::vector<NamedMotion> ClimbActions(const ActionRig& rig);
 // p-spin (the wheel), p-sway (the swing)
 std::vector<NamedMotion> PlayActions(const ActionRig& rig);
-// h-in1..h-in5, nuzzle, box, sniffl, sniffr, bye
+// h-in1..h-in5, nuzzle, box, sniffl, sniffr, bye, w-out
 std::vector<NamedMotion> MeetActions(const ActionRig& rig);
 
 // Where two hamsters stand in the cell they meet in: this far back from its

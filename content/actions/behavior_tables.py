@@ -239,6 +239,15 @@ def common_rows(f):
     return rows
 
 
+def after_parting_rows(f):
+    """After a meeting both hamsters stand in one cell, each turned round to
+    the cell it came from: walking back out is what they do."""
+    r = Row(named("w-out", f), 0, 300).no_partner_ahead()
+    r.ahead_not(WALK_BLOCKED)
+    return [r, Row(named("turnl", LEFT[f]), 1, 10), Row(named("turnr", RIGHT[f]), 1, 10),
+            Row(named("stand", f), 1, 5)]
+
+
 def climb_off_rows(f):
     """At the top of a ladder, in the cell over its foot that has no floor:
     the only way on is the step onto the landing, which the layout keeps
@@ -254,7 +263,8 @@ PAIR_STEMS = ["nuzzle", "box", "sniffl", "sniffr", "bye"]
 def names_ending(f):
     """Every action after which a hamster faces f."""
     stems = ["stand", "walk", "turnl", "turnr", "groom", "rise", "sniff", "t-eat", "drink",
-             "sleep", "wc", "p-spin", "p-sway", "u-off", "h-down"] + PAIR_STEMS
+             "sleep", "wc", "p-spin", "p-sway", "u-off", "h-down", "w-out"]
+    stems += [stem for stem in PAIR_STEMS if stem != "bye"]
     names = [named(stem, f) for stem in stems] + [meet_name(f)]
     # Two hamsters facing 1 and 2 that meet: the second plays h-in5 (facing 2).
     if f == 2:
@@ -284,6 +294,9 @@ def common_table():
     for f in range(1, 5):
         lines += names_ending(f)
         lines += [common_line(r) for r in common_rows(f)]
+    for f in range(1, 5):
+        lines.append(named("bye", f))
+        lines += [common_line(r) for r in after_parting_rows(f)]
     for f in range(1, 5):
         lines.append(named("h-up", f))
         lines += [common_line(r) for r in climb_off_rows(f)]

@@ -7,6 +7,9 @@
 // floor, and its only next action, "u-off", steps onto the landing. "h-down" is
 // played in the ladder's cell below: it starts on the landing above, goes down
 // head first and turns round at the foot.
+#include <utility>
+#include <vector>
+
 #include "content/actions/action_motions.h"
 #include "content/hamster/hamster_body.h"
 
@@ -16,29 +19,57 @@ using namespace hamster_bone;
 
 const Vec3 kUp{0, 1, 0};
 const Vec3 kSide{1, 0, 0};
-// Front and hind paws, where the body tips over onto the rungs.
+// Front and hind paws: the body tips over onto the rungs about them, so each
+// stays on its path along the floor and the rails whatever the tilt.
 const Vec3 kFrontPaws{0, 0, 150};
 const Vec3 kHindPaws{0, 0, -150};
-// Steepness of the ladder (700 up over 340 along).
-constexpr double kLadderPitch = 64.0;
-// Where the body stands at the ladder's top, past the cell's centre.
-constexpr double kTopStop = 344.0;
+// The ladder, from the centre of its cell along the way it climbs.
+constexpr double kFootAlong = -170.0;
+constexpr double kTopAlong = 170.0;
+constexpr double kLadderPitch = 64.0;  // 700 up over 340 along
+
+// Where `paws` (a rest-pose point) stands relative to the body's placement once
+// the body is turned to `yaw`.
+Vec3 PawOffset(const ActionRig& rig, const Vec3& paws, double yaw)
+{
+    return RotY(Radians(yaw)) * (paws - rig.bodyOrigin) + rig.bodyOrigin;
+}
+
+// A point along a path of (frame, point) keys, eased between keys.
+Vec3 Along(const std::vector<std::pair<double, Vec3>>& keys, double f)
+{
+    Vec3 at = keys.front().second;
+    for (size_t k = 1; k < keys.size(); ++k)
+        at = at + (keys[k].second - keys[k - 1].second) * Ease(f, keys[k - 1].first, keys[k].first);
+    return at;
+}
+
+Vec3 LadderTop(const Vec3& ahead) { return ahead * kTopAlong + kUp * kCellSize; }
+Vec3 LadderFoot(const Vec3& ahead) { return ahead * kFootAlong; }
+
+// Where the climb ends, relative to the ladder's cell: hind paws at the top.
+Vec3 ClimbEnd(const ActionRig& rig, int facing)
+{
+    return LadderTop(AheadOf(facing)) - PawOffset(rig, kHindPaws, YawOfFacing(facing));
+}
 
 MotionData ClimbUp(const ActionRig& rig, int facing)
 {
     const int frames = 2 * kActionPeriod;
     const double last = frames - 1;
+    const double yaw = YawOfFacing(facing);
     const Vec3 ahead = AheadOf(facing);
+    const Vec3 hind = PawOffset(rig, kHindPaws, yaw);
+    // Up to the ladder, hind paws to its foot while the front climbs, rung by
+    // rung to the top, and level again on the landing.
+    const std::vector<std::pair<double, Vec3>> path = {
+        {0, ahead * -kCellSize + hind}, {20, ahead * -330.0 + hind}, {34, LadderFoot(ahead)}, {66, LadderTop(ahead)}};
     return Author(rig, frames, 1, [&](double f) {
-        // Up to the foot, then rung by rung, then level again at the top.
-        const double walk = Travel(f, 0, 20);
-        const double climb = Ease(f, 18, 70);
-        const double tilt = Hold(f, 14, 76, 12);
+        const double tilt = Ease(f, 18, 34) * (1.0 - Ease(f, 60, 74));
         Pose pose;
-        Scurry(pose, f, last, 8, 0.6 + 0.4 * Bump(f, 0, 22));
-        pose.TurnAbout(kBody, kHindPaws, kSide, -kLadderPitch * 0.8 * tilt);
-        Place(rig, pose, YawOfFacing(facing),
-              ahead * (-700.0 + 370.0 * walk + (kTopStop + 330.0) * climb) + kUp * (kCellSize * climb));
+        Scurry(pose, f, last, 9, 0.5 + 0.5 * Bump(f, 0, 24) - 0.4 * Ease(f, 66, last));
+        pose.TurnAbout(kBody, kHindPaws, kSide, -kLadderPitch * tilt);
+        Place(rig, pose, yaw, Along(path, f) - hind);
         return pose;
     });
 }
@@ -47,12 +78,12 @@ MotionData StepOff(const ActionRig& rig, int facing)
 {
     const int frames = kActionPeriod;
     const double last = frames - 1;
-    const Vec3 ahead = AheadOf(facing);
+    const Vec3 start = ClimbEnd(rig, facing) - AheadOf(facing) * kCellSize - kUp * kCellSize;
     return Author(rig, frames, 1, [&](double f) {
         Pose pose;
         Scurry(pose, f, last, 2, Bump(f, 0, last));
         pose.Move(kBody, kUp * (18.0 * Bump(f, 2, 14)));
-        Place(rig, pose, YawOfFacing(facing), ahead * ((kTopStop - kCellSize) * (1.0 - Travel(f, 0, last))));
+        Place(rig, pose, YawOfFacing(facing), start * (1.0 - Travel(f, 0, last)));
         return pose;
     });
 }
@@ -62,20 +93,24 @@ MotionData ClimbDown(const ActionRig& rig, int facing)
 {
     const int frames = 2 * kActionPeriod;
     const double last = frames - 1;
-    const Vec3 ahead = -AheadOf(facing);  // the way it goes down
+    const double yaw = YawOfFacing(facing) + 180.0;  // while going down
+    const Vec3 ahead = -AheadOf(facing);
+    const Vec3 front = PawOffset(rig, kFrontPaws, yaw);
+    // Along the landing to the ladder's top (drawn on the upper level until
+    // frame 30), tipping over head first, down the rails, a step onto the floor,
+    // then round into the middle of the cell.
+    const std::vector<std::pair<double, Vec3>> path = {{0, ahead * -kCellSize + kUp * kCellSize + front},
+                                                       {18, ahead * -190.0 + kUp * kCellSize},
+                                                       {58, LadderFoot(-ahead) + ahead * 10.0},
+                                                       {64, ahead * 290.0}};
     return Author(rig, frames, 1, [&](double f) {
-        // Along the landing to the ladder's top (drawn on the upper level until
-        // frame 30), down head first, then round at the foot.
-        const double walk = Travel(f, 0, 16);
-        const double down = Ease(f, 24, 60);
-        const double tilt = Hold(f, 14, 66, 12);
-        const double round = Ease(f, 58, last);
+        const double tilt = Ease(f, 16, 30) * (1.0 - Ease(f, 52, 64));
+        const double round = Ease(f, 62, last);
         Pose pose;
-        Scurry(pose, f, last, 8, 0.6 + 0.4 * Bump(f, 0, 18) - 0.3 * round);
-        pose.TurnAbout(kBody, kFrontPaws, kSide, kLadderPitch * 0.85 * tilt);
-        const Vec3 place = ahead * (-700.0 + 370.0 * walk + 350.0 * down - 20.0 * round) +
-                           kUp * (kCellSize * (1.0 - down));
-        Place(rig, pose, YawOfFacing(facing) + 180.0 * (1.0 - round), place);
+        Scurry(pose, f, last, 9, 0.5 + 0.5 * Bump(f, 0, 18) - 0.2 * round);
+        pose.TurnAbout(kBody, kFrontPaws, kSide, kLadderPitch * tilt);
+        const Vec3 place = Along(path, f) - front;
+        Place(rig, pose, yaw + 180.0 * round, place * (1.0 - round));
         return pose;
     });
 }

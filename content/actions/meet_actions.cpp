@@ -1,8 +1,9 @@
 // Two hamsters that meet: both walk into the cell they looked at and stand
 // kMeetOffset back from its centre on the side each came from, face to face or
 // at right angles; there they nuzzle, tussle or sniff each other, and at the end
-// each turns round into the middle of the cell and goes its way. A meeting
-// action keeps the hamster's facing; only the parting turns it.
+// each turns round where it stands and walks back out the way it came
+// ("w-out", the only way on after a parting). A meeting action keeps the
+// hamster's facing; only the parting turns it.
 #include <cmath>
 
 #include "content/actions/action_motions.h"
@@ -67,6 +68,8 @@ MotionData Box(const ActionRig& rig, int facing)
         const double jab = Wave(f, last, 5) * up;
         Pose pose;
         Rear(pose, 52.0 * up);
+        // Rearing takes the head back; lean in so the paws reach the other one.
+        pose.Move(kBody, kForward * (130.0 * up));
         pose.Turn(kLegFrontLeft, kSide, (-60.0 - 30.0 * jab) * up);
         pose.Turn(kLegFrontRight, kSide, (-60.0 + 30.0 * jab) * up);
         pose.Turn(kHead, kSide, -6.0 * up + 5.0 * jab);
@@ -96,18 +99,34 @@ MotionData SniffAside(const ActionRig& rig, int facing, double side)
     });
 }
 
-// The parting: turns round and comes to the centre of the cell, ready to go.
-// `facing` is the facing at the end; during the meeting it faced the other way.
+// The parting: turns round where it stands. `facing` is the facing at the end;
+// during the meeting it faced the other way.
 MotionData Part(const ActionRig& rig, int facing)
 {
     const int frames = kActionPeriod;
     const double last = frames - 1;
     const int before = facing > 2 ? facing - 2 : facing + 2;
     return Author(rig, frames, 1, [&](double f) {
-        const double round = Ease(f, 2, 30);
+        const double round = Ease(f, 2, last - 4);
         Pose pose;
-        Scurry(pose, f, last, 2.5, Bump(f, 0, last));
-        Place(rig, pose, YawOfFacing(before) + 180.0 * round, MeetSpot(before) * (1.0 - Travel(f, 0, last)));
+        Scurry(pose, f, last, 3, Bump(f, 0, last));
+        pose.Turn(kHead, kUp, 20.0 * Bump(f, 2, 24));
+        Place(rig, pose, YawOfFacing(before) + 180.0 * round, MeetSpot(before));
+        return pose;
+    });
+}
+
+// After parting: from where it turned round, back the way it came, into the
+// centre of the next cell.
+MotionData WalkOut(const ActionRig& rig, int facing)
+{
+    const int frames = kActionPeriod;
+    const double last = frames - 1;
+    const Vec3 ahead = AheadOf(facing);
+    return Author(rig, frames, 1, [&](double f) {
+        Pose pose;
+        Scurry(pose, f, last, 3, Bump(f, 0, last) * 0.6 + 0.4 * (1.0 - Ease(f, 30, last)));
+        Place(rig, pose, YawOfFacing(facing), ahead * ((kMeetOffset - kCellSize) * (1.0 - Travel(f, 0, last))));
         return pose;
     });
 }
@@ -133,6 +152,7 @@ std::vector<NamedMotion> MeetActions(const ActionRig& rig)
         motions.push_back({ActionPath("sniffl", digit), SniffAside(rig, facing, 1.0)});
         motions.push_back({ActionPath("sniffr", digit), SniffAside(rig, facing, -1.0)});
         motions.push_back({ActionPath("bye", digit), Part(rig, facing)});
+        motions.push_back({ActionPath("w-out", digit), WalkOut(rig, facing)});
     }
     return motions;
 }

@@ -1,0 +1,531 @@
+// The behaviour content as the build writes it: the common, pair and sound
+// tables in dat/ and the action motions in 3d/action/. Every name the tables
+// can give a hamster has its entry and its motion; the motions keep the room's
+// rules (whole periods of 39 frames, facings by the last digit, moves ending at
+// the centre of the cell moved into, play motions carrying the play thing's
+// bones); and the weights do what they were designed to do.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/matrix3.h"
+#include "engine/model.h"
+#include "engine/motion.h"
+#include "pet/line_scrambler.h"
+
+namespace {
+
+const std::filesystem::path kGameFolder = COZUMO_GAME_DIR;
+const std::filesystem::path kActionFolder = kGameFolder / "3d" / "action";
+constexpr float kRoomTurn = 1.57f;
+
+// The lines of a table file, unscrambled, without their CR LF.
+std::vector<std::string> TableLines(const std::string& name)
+{
+    std::ifstream in(kGameFolder / "dat" / (name + ".qd"), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < bytes.size();) {
+        const size_t end = bytes.find("\r\n", at);
+        if (end == std::string::npos)
+            break;
+        lines.push_back(DecodeLine(std::string_view(bytes).substr(at, end - at), kScrambledLineKind));
+        at = end + 2;
+    }
+    return lines;
+}
+
+std::vector<std::string> Cells(const std::string& line)
+{
+    std::vector<std::string> cells;
+    size_t start = 0;
+    for (size_t comma; (comma = line.find(',', start)) != std::string::npos; start = comma + 1)
+        cells.push_back(line.substr(start, comma - start));
+    cells.push_back(line.substr(start));
+    return cells;
+}
+
+// A row line as the loader reads it: names, then the words its columns fill.
+struct Row {
+    std::vector<std::string> names;
+    std::map<int, int> words;
+    int Word(int i) const
+    {
+        const auto found = words.find(i);
+        return found == words.end() ? 0 : found->second;
+    }
+};
+
+struct Table {
+    std::map<std::string, std::vector<Row>> entries;  // first entry of a name only
+};
+
+// Groups of entry lines share the row lines that follow them.
+Table ParseTable(const std::string& name, int nameColumns, const std::vector<int>& wordOfColumn)
+{
+    const std::vector<std::string> lines = TableLines(name);
+    EXPECT_GE(lines.size(), 3u) << name;
+    Table table;
+    std::vector<std::string> group;
+    bool inRows = false;
+    for (size_t i = 2; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        if (line.empty() || line[0] != ',') {
+            if (inRows)
+                group.clear();
+            inRows = false;
+            const std::string entry = line.substr(0, line.find(','));
+            // A later entry of the same name would never be found.
+            EXPECT_FALSE(table.entries.count(entry)) << name << ": " << entry << " twice";
+            group.push_back(entry);
+            continue;
+        }
+        inRows = true;
+        const std::vector<std::string> cells = Cells(line);
+        Row row;
+        for (int c = 1; c <= nameColumns; ++c)
+            row.names.push_back(cells.at(static_cast<size_t>(c)));
+        for (size_t c = static_cast<size_t>(nameColumns) + 1; c < cells.size(); ++c)
+            row.words[wordOfColumn.at(c - static_cast<size_t>(nameColumns) - 1)] = std::atoi(cells[c].c_str());
+        for (const std::string& entry : group)
+            table.entries[entry].push_back(row);
+    }
+    return table;
+}
+
+std::vector<int> Range(int first, int last)
+{
+    std::vector<int> words;
+    for (int w = first; w <= last; ++w)
+        words.push_back(w);
+    return words;
+}
+
+std::vector<int> Join(std::initializer_list<std::vector<int>> parts)
+{
+    std::vector<int> all;
+    for (const auto& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+// Common-row columns 2..66 and pair-row columns 3..59 and the words they fill.
+const std::vector<int> kCommonWords =
+    Join({{77, 75, 8, 9}, Range(11, 20), {21, 22, 23, 24, 25, 26, 27, 30, 31, 28, 29, 34, 32, 33, 76},
+          Range(47, 50), {37, 38, 41, 42, 43, 39, 40, 46, 44, 45, 78}, Range(51, 54), {72, 73, 74},
+          Range(55, 68)});
+const std::vector<int> kPairWords = Join({{16, 17}, Range(19, 44), Range(45, 72), {76}});
+
+const Table& Common()
+{
+    static const Table table = ParseTable("PIPBEH", 1, kCommonWords);
+    return table;
+}
+
+const Table& Pair(int mode)
+{
+    static const std::vector<Table> tables = [] {
+        std::vector<Table> all;
+        for (int m = 1; m <= 10; ++m)
+            all.push_back(ParseTable("Nibnib" + std::to_string(m), 2, kPairWords));
+        return all;
+    }();
+    return tables.at(static_cast<size_t>(mode - 1));
+}
+
+bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
+
+int FacingAfter(const std::string& action)
+{
+    const char d = action.back();
+    return d >= '1' && d <= '4' ? std::vector<int>{3, 4, 1, 2}[static_cast<size_t>(d - '1')] : 0;
+}
+
+// Every name the tables can make a hamster's action.
+std::set<std::string> ActionNames()
+{
+    std::set<std::string> names{"stand-1", "stand-2", "stand-3", "stand-4"};
+    for (int k = 1; k <= 5; ++k)
+        names.insert("h-in" + std::to_string(k));
+    for (const auto& [entry, rows] : Common().entries)
+        for (const Row& row : rows)
+            names.insert(row.names[0]);
+    for (int m = 1; m <= 10; ++m)
+        for (const auto& [entry, rows] : Pair(m).entries)
+            for (const Row& row : rows)
+                names.insert(row.names.begin(), row.names.end());
+    return names;
+}
+
+// 0 for a motion that cannot be read.
+int FrameCount(const std::string& action)
+{
+    static std::map<std::string, int> counts;
+    const auto found = counts.find(action);
+    if (found != counts.end())
+        return found->second;
+    CMotion motion;
+    const int count = read_tra_file(motion, (kActionFolder / (action + ".TRA")).string()) == 0 ? motion.GetFrameCount() : 0;
+    counts[action] = count;
+    return count;
+}
+
+TEST(BehaviorContent, EveryActionHasItsEntryAndWholePeriodsOfMotion)
+{
+    const std::set<std::string> names = ActionNames();
+    EXPECT_GT(names.size(), 60u);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(name.empty());
+        for (char c : name)
+            EXPECT_FALSE(c >= 'A' && c <= 'Z');
+        EXPECT_LE(name.size(), 31u);
+        EXPECT_TRUE(Common().entries.count(name)) << "no entry in PIPBEH";
+        EXPECT_FALSE(Common().entries.count(name) && Common().entries.at(name).empty());
+        const int frames = FrameCount(name);
+        EXPECT_GE(frames, 39);
+        EXPECT_EQ(frames % 39, 0);
+        if (StartsWith(name, "h-d")) {
+            EXPECT_GE(frames, 30);
+        }
+    }
+}
+
+TEST(BehaviorContent, EveryMeetingActionHasItsEntryInEveryPairTable)
+{
+    for (int m = 1; m <= 10; ++m) {
+        SCOPED_TRACE(m);
+        std::set<std::string> own;
+        for (int k = 1; k <= 5; ++k)
+            own.insert("h-in" + std::to_string(k));
+        for (const auto& [entry, rows] : Pair(m).entries) {
+            for (const Row& row : rows) {
+                own.insert(row.names[0]);
+                // Both hamsters start their joint actions together and must end
+                // them together to go on deciding together.
+                EXPECT_EQ(FrameCount(row.names[0]), FrameCount(row.names[1])) << row.names[0];
+            }
+        }
+        for (const std::string& name : own)
+            EXPECT_TRUE(Pair(m).entries.count(name)) << name;
+    }
+}
+
+TEST(BehaviorContent, EverySoundNamesAnActionAndAWaveFile)
+{
+    const std::vector<std::string> lines = TableLines("SOUND");
+    ASSERT_FALSE(lines.empty());
+    for (const std::string& line : lines) {
+        SCOPED_TRACE(line);
+        const size_t comma = line.find(',');
+        ASSERT_NE(comma, std::string::npos);
+        EXPECT_TRUE(Common().entries.count(line.substr(0, comma)));
+        EXPECT_TRUE(std::filesystem::exists(kGameFolder / "sound" / "se" / line.substr(comma + 1)));
+    }
+}
+
+class ActionMotions : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(m_hamster.Load((kGameFolder / "3d" / "hamster" / "hamster.bac").string(), ModelVariant::Game), 0);
+        ASSERT_EQ(m_play.Load((kGameFolder / "3d" / "object" / "play" / "play.bac").string(), ModelVariant::Game), 0);
+        CTransform turn;
+        turn.m = RotationY(kRoomTurn);
+        m_hamster.m_root.SetLocal(turn);
+    }
+
+    static std::set<std::string> BoneNames(const CModel& model)
+    {
+        std::set<std::string> names;
+        for (int i = 0; i < model.GetBoneCount(); ++i)
+            names.insert(model.GetBone(i).m_name);
+        return names;
+    }
+
+    int Bone(const std::string& name) const
+    {
+        for (int i = 0; i < m_hamster.GetBoneCount(); ++i)
+            if (m_hamster.GetBone(i).m_name == name)
+                return i;
+        return -1;
+    }
+
+    // Where a rest-pose point carried by a bone stands at a frame.
+    CVector3 Posed(CMotion& motion, int bone, const CVector3& point, float frame)
+    {
+        motion.Apply(frame);
+        CTransform rootRelative;
+        m_hamster.GetBone(bone).CopyRootRelative(rootRelative);
+        CTransform world;
+        m_hamster.m_root.CopyWorld(world);
+        return TransformPoint(world, TransformPoint(rootRelative, point));
+    }
+
+    CModel m_hamster;
+    CModel m_play;
+};
+
+TEST_F(ActionMotions, TracksNameBonesAndPlayCarriesThePlayThing)
+{
+    const std::set<std::string> hamsterBones = BoneNames(m_hamster);
+    const std::set<std::string> playBones = BoneNames(m_play);
+    for (const std::string& name : ActionNames()) {
+        SCOPED_TRACE(name);
+        CMotion motion;
+        ASSERT_EQ(read_tra_file(motion, (kActionFolder / (name + ".TRA")).string()), 0);
+        std::set<std::string> tracks;
+        for (int t = 0; t < motion.GetTrackCount(); ++t) {
+            const std::string& track = motion.GetTrack(t).m_name;
+            EXPECT_TRUE(hamsterBones.count(track) || playBones.count(track)) << track;
+            tracks.insert(track);
+        }
+        const bool play = StartsWith(name, "p-spin") || StartsWith(name, "p-sway");
+        for (const std::string& bone : playBones)
+            EXPECT_EQ(tracks.count(bone) == 1, play) << bone;
+        if (play) {
+            CMotion onPlayThing;
+            ASSERT_EQ(read_tra_file(onPlayThing, (kActionFolder / (name + ".TRA")).string()), 0);
+            EXPECT_EQ(refresh(onPlayThing, &m_play), 0);
+        }
+    }
+}
+
+TEST_F(ActionMotions, ActionsEndFacingTheirDigitAndMovesEndAtTheCentre)
+{
+    const int body = Bone("body");
+    const int head = Bone("head");
+    ASSERT_GE(body, 0);
+    ASSERT_GE(head, 0);
+    const CVector3 pivot = RigidInverse(m_hamster.GetBone(body).m_rest).t;
+    const CVector3 nose = RigidInverse(m_hamster.GetBone(head).m_rest).t + CVector3{0, 0, 150};
+    const CVector3 restPivot = TransformPoint(m_hamster.m_root.GetLocal(), pivot);
+    std::set<std::string> moves;
+    for (const auto& [entry, rows] : Common().entries)
+        for (const Row& row : rows)
+            if (row.Word(77) == 0)
+                moves.insert(row.names[0]);
+    ASSERT_TRUE(moves.count("walk-1"));
+    // The world direction of facings 1..4 (grid +y runs along world -Z).
+    const CVector3 direction[4] = {{0, 0, -1}, {1, 0, 0}, {0, 0, 1}, {-1, 0, 0}};
+    for (const std::string& name : ActionNames()) {
+        SCOPED_TRACE(name);
+        CMotion motion;
+        ASSERT_EQ(read_tra_file(motion, (kActionFolder / (name + ".TRA")).string()), 0);
+        ASSERT_EQ(refresh(motion, &m_hamster), 0);
+        const float last = static_cast<float>(motion.GetFrameCount() - 1);
+        const CVector3 end = Posed(motion, body, pivot, last);
+        const int facing = name == "h-in5" ? 2 : FacingAfter(name);
+        ASSERT_GE(facing, 1);
+        CVector3 look = Posed(motion, head, nose, last) - end;
+        look.y = 0;
+        EXPECT_GT(Dot(Normalized(look), direction[facing - 1]), 0.97f);
+        if (!moves.count(name))
+            continue;
+        if (StartsWith(name, "h-u")) {
+            // The climb ends on the ladder's top, a level up; the room lifts the
+            // hamster there and the step onto the landing follows.
+            EXPECT_NEAR(end.y - restPivot.y, 700.0f, 2.0f);
+            continue;
+        }
+        EXPECT_NEAR(end.x, restPivot.x, 1.0f);
+        EXPECT_NEAR(end.y, restPivot.y, 1.0f);
+        EXPECT_NEAR(end.z, restPivot.z, 1.0f);
+    }
+}
+
+// Scores a common row the way the brain does, for a hamster of character 1.
+struct Situation {
+    std::map<int, int> slots;
+    Situation& Set(int slot, int value = 1)
+    {
+        slots[slot] = value;
+        return *this;
+    }
+};
+
+long long Score(const Row& row, const Situation& s, int character = 1)
+{
+    long long score = row.Word(10 + character);
+    for (const auto& [slot, value] : s.slots)
+        if (slot != 10)
+            score += static_cast<long long>(value) * row.Word(slot);
+    return score;
+}
+
+std::set<std::string> Choices(const std::string& action, const Situation& s)
+{
+    std::set<std::string> names;
+    for (const Row& row : Common().entries.at(action))
+        if (Score(row, s) > 0)
+            names.insert(row.names[0]);
+    return names;
+}
+
+// A hamster of sex 1 with middling parameters; the kinds ahead and under
+// default to "nothing".
+Situation Plain(int ahead = 76, int under = 78)
+{
+    Situation s;
+    s.Set(21).Set(ahead).Set(under);
+    const int params[7] = {50, 60, 50, 20, 80, 50, 60};
+    for (int i = 0; i < 7; ++i)
+        s.Set(55 + i, params[i]);
+    return s;
+}
+
+TEST(BehaviorWeights, EveryEntryHasAPositiveRowAndImpossibleActionsAreVetoed)
+{
+    // (current action, situation, an action that must be possible, one that must not)
+    struct Case {
+        const char* what;
+        std::string action;
+        Situation situation;
+        std::string possible;
+        std::string impossible;
+    };
+    // Facing 1 is the facing after a digit-3 action; slot 48 marks an object
+    // ahead facing 1, slot 52 one under facing 1.
+    const std::vector<Case> cases = {
+        {"open floor", "stand-3", Plain(), "walk-3", "t-eat-3"},
+        {"edge ahead", "walk-3", Plain(24), "turnl-2", "walk-3"},
+        {"ladder ahead climbing our way", "stand-3", Plain(27).Set(48), "h-up-3", "walk-3"},
+        {"ladder ahead climbing across", "stand-3", Plain(27).Set(49), "stand-3", "h-up-3"},
+        {"way down ahead", "stand-3", Plain(74).Set(50), "h-down-1", "walk-3"},
+        {"no footing ahead", "stand-3", Plain(73), "turnr-4", "walk-3"},
+        {"rock ahead", "stand-3", Plain(33).Set(48), "turnl-2", "walk-3"},
+        {"full tray under", "walk-3", Plain(76, 42).Set(53), "t-eat-3", "sleep-3"},
+        {"empty tray under", "walk-3", Plain(76, 42).Set(53).Set(43), "walk-3", "t-eat-3"},
+        {"house door ahead", "stand-3", Plain(28).Set(48), "walk-3", "h-up-3"},
+        {"house wall ahead", "stand-3", Plain(28).Set(50), "stand-3", "walk-3"},
+        {"in a house facing its back", "walk-3", Plain(76, 39).Set(52), "sleep-3", "walk-3"},
+        {"in a house facing its door", "turnl-3", Plain(76, 39).Set(54), "walk-3", "t-eat-3"},
+        {"on the wheel, facing its way", "walk-3", Plain(76, 37).Set(52), "p-spin-3", "t-eat-3"},
+        {"on the wheel, facing across", "walk-3", Plain(76, 37).Set(53), "stand-3", "p-spin-3"},
+        {"partner ahead", "stand-3", Plain().Set(25), "stand-3", "walk-3"},
+        {"meet flag", "stand-3", Plain().Set(72), "h-in3", "sleep-3"},
+        {"no meet flag", "stand-3", Plain(), "stand-3", "h-in3"},
+        {"after a meeting", "bye-3", Plain(), "w-out-3", "walk-3"},
+        {"on the ladder's top", "h-up-3", Plain(), "u-off-3", "stand-3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::set<std::string> choices = Choices(c.action, c.situation);
+        EXPECT_TRUE(choices.count(c.possible));
+        EXPECT_FALSE(choices.count(c.impossible));
+    }
+    // Whatever the situation, every entry but the ladder's top can stay put.
+    for (const auto& [entry, rows] : Common().entries) {
+        if (StartsWith(entry, "h-u"))
+            continue;
+        SCOPED_TRACE(entry);
+        bool stays = false;
+        for (const Row& row : rows) {
+            if (row.Word(77) != 1)
+                continue;
+            bool everywhere = true;
+            for (const auto& [word, weight] : row.words) {
+                const bool bias = word >= 11 && word <= 20;
+                const bool delta = word >= 62 && word <= 68;
+                everywhere = everywhere && (bias ? weight > 0 : delta || weight >= 0);
+            }
+            stays = stays || everywhere;
+        }
+        EXPECT_TRUE(stays);
+    }
+}
+
+TEST(BehaviorWeights, CareDrivesEatingPlayAndRest)
+{
+    const auto scoreOf = [](const std::string& action, const Situation& s) {
+        for (const Row& row : Common().entries.at("walk-3"))
+            if (row.names[0] == action)
+                return Score(row, s);
+        return -1LL;
+    };
+    Situation fed = Plain(76, 42).Set(53).Set(56, 90);
+    Situation hungry = Plain(76, 42).Set(53).Set(56, 10);
+    EXPECT_GT(scoreOf("t-eat-3", hungry), 2 * scoreOf("t-eat-3", fed));
+    Situation lively = Plain(76, 37).Set(52).Set(57, 95);
+    Situation idle = Plain(76, 37).Set(52).Set(57, 5);
+    EXPECT_GT(scoreOf("p-spin-3", idle), scoreOf("p-spin-3", lively));
+    Situation calm = Plain(76, 39).Set(52).Set(58, 5).Set(59, 95);
+    Situation stressed = Plain(76, 39).Set(52).Set(58, 80).Set(59, 40);
+    EXPECT_GT(scoreOf("sleep-3", stressed), scoreOf("sleep-3", calm));
+
+    // Deltas: eating fills, play exercises, sleep calms.
+    const auto deltaOf = [](const std::string& action, int param) {
+        for (const Row& row : Common().entries.at("walk-3"))
+            if (row.names[0] == action)
+                return row.Word(62 + param);
+        return 0;
+    };
+    EXPECT_GT(deltaOf("t-eat-3", 1), 0);
+    EXPECT_GT(deltaOf("p-spin-3", 2), 0);
+    EXPECT_LT(deltaOf("sleep-3", 3), 0);
+}
+
+// A pair row's score for the initiator's own facing f, the partner's facing g
+// and the two sexes, with middling parameters and a partner of character 5.
+long long PairScore(const Row& row, int f, int g, int ownSex, int partnerSex)
+{
+    const auto facingWord = [](int first, int facing) { return first + facing % 4; };
+    long long score = row.Word(18 + 5) + row.Word(facingWord(37, f)) + row.Word(facingWord(41, g));
+    for (int i = 0; i < 7; ++i)
+        score += 50LL * (row.Word(45 + i) + row.Word(52 + i));
+    static const std::map<std::pair<int, int>, int> bonus = {{{1, 1}, 29}, {{1, 0}, 30}, {{1, 2}, 31},
+                                                             {{0, 1}, 32}, {{0, 0}, 33}, {{0, 2}, 34},
+                                                             {{2, 1}, 35}, {{2, 0}, 36}};
+    const auto found = bonus.find({ownSex, partnerSex});
+    if (found != bonus.end())
+        score += row.Word(found->second);
+    return score;
+}
+
+TEST(BehaviorWeights, EveryMeetingCanEndAndBreedingPairsGetOn)
+{
+    for (int m = 1; m <= 10; ++m) {
+        SCOPED_TRACE(m);
+        const std::vector<Row>& rows = Pair(m).entries.at("h-in1");
+        for (int f = 1; f <= 4; ++f) {
+            for (int g = 1; g <= 4; ++g) {
+                for (int ownSex : {0, 1, 2}) {
+                    for (int partnerSex : {0, 1, 2}) {
+                        bool ends = false;
+                        for (const Row& row : rows) {
+                            const long long score = PairScore(row, f, g, ownSex, partnerSex);
+                            ends = ends || (row.Word(76) == 1 && score > 0);
+                            // Joint actions suit both facings: nothing else scores.
+                            if (score > 0) {
+                                EXPECT_EQ(FacingAfter(row.names[0]), row.Word(76) ? (f + 1) % 4 + 1 : f);
+                                EXPECT_EQ(FacingAfter(row.names[1]), row.Word(76) ? (g + 1) % 4 + 1 : g);
+                            }
+                        }
+                        EXPECT_TRUE(ends) << f << g << ownSex << partnerSex;
+                    }
+                }
+            }
+        }
+        // Face to face, a male and a female nuzzle more than two males.
+        long long mixed = 0, males = 0;
+        for (const Row& row : rows) {
+            if (StartsWith(row.names[0], "nuzzle")) {
+                mixed = std::max(mixed, PairScore(row, 1, 3, 1, 0));
+                males = std::max(males, PairScore(row, 1, 3, 1, 1));
+            }
+        }
+        EXPECT_GT(mixed, males);
+    }
+}
+
+}  // namespace
