@@ -35,7 +35,7 @@ namespace play_place {
 inline constexpr double kWheelAxleY = 310.0;
 inline constexpr double kWheelRadius = 290.0;
 inline constexpr double kWheelFloorY = kWheelAxleY - kWheelRadius;  // 20
-inline constexpr double kWheelHalfWidth = 150.0;
+inline constexpr double kWheelHalfWidth = 175.0;
 inline constexpr double kSwingPivotY = 620.0;
 inline constexpr double kSwingSeatY = 150.0;  // top of the seat
 }  // namespace play_place
