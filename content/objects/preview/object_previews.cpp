@@ -14,6 +14,10 @@
 #include "engine/motion.h"
 #include "engine/texture.h"
 #include "pet/texture_bmp.h"
+#include "engine/camera.h"
+#include "engine/primitive_list.h"
+#include "engine/rasterizer.h"
+#include "engine/transform.h"
 #include "tools/model_render.h"
 #include "tools/png_writer.h"
 
@@ -127,42 +131,94 @@ std::unique_ptr<Figure> LoadPlaced(const fs::path& game, const Placed& thing)
                                     folder / (thing.group + ".tra"));
 }
 
-// The cage as the room draws it: level by level, floor plates first, then the
-// objects and hamsters of the level far to near, over the background.
+// A scene drawn as the room draws one: the cage's camera, one render list
+// per level painted over the levels below, then the background wherever no
+// polygon landed.
+class CageScene {
+public:
+    explicit CageScene(const fs::path& background)
+    {
+        m_camera.SetOrthographic(0.155f);
+        m_camera.SetLocal(LookAt({1000.0f, 1000.0f, 1000.0f}, {0.0f, 0.0f, 0.0f}, 0.0f));
+        m_list.SetDepthBuckets(10000, 100.0f, 3500.0f);
+        m_list.SetScreenOffset(kWidth / 2 - 5, kHeight / 2 + 5);
+        m_list.SetDrawAllKeyed(true);
+        m_rasterizer.SetMode(CRasterizer::kMode16);
+        m_rasterizer.SetClip(0, kHeight, 0, kWidth);
+        m_rasterizer.SetTarget(m_picture.data(), kWidth);
+        m_rasterizer.SetKeyTexel(kKey);
+        if (LoadTextureBmp(m_background, background.string()) != 0 || m_background.Width() != kWidth ||
+            m_background.Height() != kHeight)
+            throw std::runtime_error("cannot load the background " + background.string());
+    }
+
+    void Add(Figure& figure) { m_list.AddModel(figure.Model(), m_camera, &figure.Texture()); }
+    // Paints what was added since the last level over what is there.
+    void EndLevel()
+    {
+        m_list.Draw(m_rasterizer);
+        m_list.Clear();
+    }
+    void Write(const fs::path& out)
+    {
+        std::vector<std::uint16_t> picture = m_picture;
+        for (std::size_t i = 0; i < picture.size(); ++i)
+            if (picture[i] == kKey)
+                picture[i] = m_background.Texels16()[i];
+        WritePicture(out, picture, kWidth, kHeight);
+    }
+
+private:
+    static constexpr int kWidth = 470;
+    static constexpr int kHeight = 476;
+    CCamera m_camera;
+    CPrimitiveList m_list;
+    CRasterizer m_rasterizer;
+    CTexture m_background;
+    std::vector<std::uint16_t> m_picture = std::vector<std::uint16_t>(kWidth * kHeight, kKey);
+};
+
+// The cage furnished with `things`: level by level, floor plates first.
 void PreviewFurnishedCage(const fs::path& game, const std::string& background, const std::vector<Placed>& things,
                           const fs::path& out)
 {
-    RenderSettings settings;
-    settings.background = kKey;
-    ModelRenderer renderer(settings);
-    std::vector<std::uint16_t> picture(static_cast<std::size_t>(renderer.Width() * renderer.Height()), kKey);
-    CTexture back;
-    if (LoadTextureBmp(back, (game / "2d" / (background + ".qd")).string()) != 0 || back.Width() != renderer.Width() ||
-        back.Height() != renderer.Height())
-        throw std::runtime_error("cannot load the background " + background);
-
-    std::vector<Placed> order = things;
-    std::stable_sort(order.begin(), order.end(), [](const Placed& a, const Placed& b) {
-        const bool plateA = a.group == "yuka2", plateB = b.group == "yuka2";
-        if (a.z != b.z)
-            return a.z < b.z;
-        if (plateA != plateB)
-            return plateA;
-        return a.x - a.y < b.x - b.y;  // further from the camera first
-    });
-    for (const Placed& thing : order) {
-        std::unique_ptr<Figure> figure = LoadPlaced(game, thing);
-        // Hamsters take their facing from their stand motion.
-        figure->Place(thing.group == "hamster" ? 0.0f : FacingAngle(thing.facing), CellCentre(thing.x, thing.y, thing.z));
-        renderer.Render(figure->Model(), figure->Texture());
-        for (std::size_t i = 0; i < picture.size(); ++i)
-            if (renderer.Picture()[i] != kKey)
-                picture[i] = renderer.Picture()[i];
+    CageScene scene(game / "2d" / (background + ".qd"));
+    for (int z = 0; z < 3; ++z) {
+        std::vector<std::unique_ptr<Figure>> figures;
+        for (bool plates : {true, false}) {
+            for (const Placed& thing : things) {
+                if (thing.z != z || (thing.group == "yuka2") != plates)
+                    continue;
+                figures.push_back(LoadPlaced(game, thing));
+                // Hamsters take their facing from their motion on the room's fixed turn.
+                figures.back()->Place(thing.group == "hamster" ? 1.57f : FacingAngle(thing.facing),
+                                      CellCentre(thing.x, thing.y, thing.z));
+                scene.Add(*figures.back());
+            }
+            if (plates)
+                scene.EndLevel();
+        }
+        scene.EndLevel();
     }
-    for (std::size_t i = 0; i < picture.size(); ++i)
-        if (picture[i] == kKey)
-            picture[i] = back.Texels16()[i];
-    WritePicture(out, picture, renderer.Width(), renderer.Height());
+    scene.Write(out);
+}
+
+// A hamster at play: the room plays the hamster's action on the play thing
+// too, both turned by 1.57 in the same cell.
+void PreviewPlay(const fs::path& game, const std::string& action, int variant, float frame, const fs::path& out)
+{
+    CageScene scene(game / "2d" / "b.qd");
+    const fs::path motion = game / "3d" / "action" / (action + ".TRA");
+    const fs::path play = game / "3d" / "object" / "play";
+    const fs::path hamster = game / "3d" / "hamster";
+    Figure thing(play / "play.bac", play / ("play" + std::to_string(variant) + ".qd"), motion, frame);
+    Figure pet(hamster / "hamster.bac", hamster / "figure.t", motion, frame);
+    thing.Place(1.57f, CellCentre(1, 1, 0));
+    pet.Place(1.57f, CellCentre(1, 1, 0));
+    scene.Add(thing);
+    scene.Add(pet);
+    scene.EndLevel();
+    scene.Write(out);
 }
 
 }  // namespace
@@ -190,6 +246,13 @@ int main(int argc, char** argv)
             cage.push_back({"hamster", 0, 1, 1, 0, 1});
         for (const char* background : {"b", "y", "p", "desk", "room", "mori", "yuhi", "sora"})
             PreviewFurnishedCage(game, background, cage, preview / "cages" / (std::string(background) + ".png"));
+        if (hamster && fs::exists(game / "3d" / "action" / "p-spin-1.TRA")) {
+            for (float frame : {20.0f, 45.0f}) {
+                const std::string at = std::to_string(static_cast<int>(frame));
+                PreviewPlay(game, "p-spin-1", 1, frame, preview / "cages" / ("play_spin_" + at + ".png"));
+                PreviewPlay(game, "p-sway-1", 2, frame, preview / "cages" / ("play_sway_" + at + ".png"));
+            }
+        }
         std::FILE* stamp = std::fopen(argv[3], "w");
         if (stamp)
             std::fclose(stamp);
