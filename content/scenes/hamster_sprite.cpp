@@ -98,7 +98,11 @@ void CloseEyes(CTexture& texture, const EllipsoidTexels& head)
     const int w = texture.Width();
     std::uint16_t* texels = texture.Texels16();
     const Rgb lid{92, 58, 44};
-    for (const EyeSpot& eye : FindEyes(texture, head)) {
+    const std::vector<EyeSpot> eyes = FindEyes(texture, head);
+    // A sleeper with one eye open, or none closed, would be worse than no picture.
+    if (eyes.size() != 2)
+        throw std::runtime_error("the coat's two eyes are not where the head's dark texels are");
+    for (const EyeSpot& eye : eyes) {
         const Vec3 across = Unit(Cross(Vec3{0, 1, 0}, eye.centre));
         const Vec3 up = Cross(eye.centre, across);
         const auto place = [&](int u, int v, double& a, double& b) {

@@ -146,7 +146,18 @@ RgbPicture Desertion(const HamsterArtist& artist)
     PaintCloud(paint, 70, 50, 70, {255, 255, 255}, 0.9);
     PaintCloud(paint, 250, 36, 54, {255, 255, 255}, 0.85);
     Meadow(paint, 104, {170, 216, 142}, {158, 208, 132}, 0.0);
+    // A round tree on the hill and flowers by the way.
+    paint.Ellipse(70, 150, 26, 6, {90, 130, 70}, 0.25);
+    paint.Rect(66, 118, 74, 150, {160, 112, 72});
+    paint.Ellipse(70, 104, 30, 26, {120, 186, 100});
+    paint.Ellipse(60, 96, 16, 12, {150, 206, 122}, 0.8);
     PaintPath(paint, {150, 246}, 86, {236, 112}, 12);
+    const Rgb petals[] = {{250, 200, 214}, {255, 244, 250}, {255, 226, 150}};
+    const Point2 flowers[] = {{40, 196}, {60, 214}, {92, 186}, {262, 170}, {284, 196}, {250, 212}, {116, 140}, {300, 140}};
+    for (int i = 0; i < 8; ++i) {
+        paint.Line({flowers[i].x, flowers[i].y + 3}, {flowers[i].x, flowers[i].y + 10}, 1.5, {110, 160, 96});
+        PaintFlower(paint, flowers[i].x, flowers[i].y, 4.5, petals[i % 3], {250, 200, 110});
+    }
     PaintDesktopWindow(paint, 214, 70, 262, 108);
     // Little paw prints along the path behind it.
     for (int i = 0; i < 4; ++i) {
