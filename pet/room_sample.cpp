@@ -66,7 +66,7 @@ std::unique_ptr<CHamsterFigure> MakeSampleHamster(const CRoom& room, int sex, in
 }
 
 void AddSampleHamsters(CRoom& room) {
-  auto male = MakeSampleHamster(room, kMale, 2, "a2");
+  auto male = MakeSampleHamster(room, kMale, 1, "a2");
   auto female = MakeSampleHamster(room, kFemale, 6, "c3");
   room.AddHamster(male, -1);
   room.AddHamster(female, -1);

@@ -23,7 +23,8 @@ void FurnishSampleCage(CRoom& room);
 // character, living in the room's cage.
 std::unique_ptr<CHamsterFigure> MakeSampleHamster(const CRoom& room, int sex, int character, const char* coat);
 
-// A male and a female in the two slots.
+// A male and a female in the two slots: a gentle one and an affectionate
+// one, a friendly pair that meets now and then.
 void AddSampleHamsters(CRoom& room);
 
 // The sanitation of one room, for programs that have no room table.

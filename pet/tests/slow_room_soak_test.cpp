@@ -77,10 +77,10 @@ TEST(RoomSoakTest, AFurnishedCageLivesFiftyThousandTicks) {
     ASSERT_TRUE(messages.Log().empty()) << "tick " << tick << ": " << messages.Log().front().request.text;
     ASSERT_EQ(window.requests, 0) << "tick " << tick;
   }
-  EXPECT_GT(eaten, 0);
-  EXPECT_TRUE(climbed);
-  EXPECT_TRUE(met);
-  EXPECT_TRUE(played);
+  EXPECT_GT(eaten, 0) << "nobody ate";
+  EXPECT_TRUE(climbed) << "nobody climbed";
+  EXPECT_TRUE(met) << "they never met";
+  EXPECT_TRUE(played) << "nobody played";
 
   SetProgramCageSanitation(nullptr);
   SetMainWindowHook(nullptr);
