@@ -127,7 +127,7 @@ HOUSES = ["house_a", "house_b"]
 
 
 def walk_row(name, base, bias=None):
-    return Row(name, 0, base, bias).no_partner_ahead().delta(MOTION, 1)
+    return Row(name, 0, base, bias).no_partner_ahead()
 
 
 def common_rows(f):
@@ -182,17 +182,17 @@ def common_rows(f):
     rows.append(r)
 
     # Up a ladder whose foot lies ahead and which climbs the same way.
-    r = Row(named("h-up", f), 0, 45, {5: 30, 8: 30, 2: 15, 4: -20, 9: -15}).delta(MOTION, 2)
+    r = Row(named("h-up", f), 0, 45, {5: 30, 8: 30, 2: 15, 4: -20, 9: -15}).delta(MOTION, 1).delta(HUNGER, -1)
     r.ahead_only_facing(["ladder"], f).no_partner_ahead().under_not(HOUSES)
     rows.append(r)
 
     # Down the ladder ahead; at its foot the hamster turns round.
-    r = Row(named("h-down", OPPOSITE[f]), 0, 40, {5: 20, 10: 20, 4: -15}).delta(MOTION, 2)
+    r = Row(named("h-down", OPPOSITE[f]), 0, 40, {5: 20, 10: 20, 4: -15}).delta(MOTION, 1)
     r.ahead_only(["way_down"]).no_partner_ahead().under_not(HOUSES)
     rows.append(r)
 
     # Eating from a tray with food in it.
-    r = Row(named("t-eat", f), 1, 20, {3: 50, 7: -5}).delta(HUNGER, 8).delta(STRESS, -1)
+    r = Row(named("t-eat", f), 1, 20, {3: 50, 7: -5}).delta(HUNGER, 4).delta(STRESS, -1)
     r.under_only(["tray"], 300).add(HUNGER, -3).add(EMPTY_TRAY_UNDER, -VETO)
     rows.append(r)
 
@@ -203,7 +203,7 @@ def common_rows(f):
 
     # Sleeping curled up in a house.
     r = Row(named("sleep", f), 1, 40, {7: 50, 4: 15, 9: 15, 2: -15, 10: -10})
-    r.delta(STRESS, -8).delta(HEALTH, 2).delta(HUNGER, -1)
+    r.delta(STRESS, -4).delta(HEALTH, 1).delta(HUNGER, -1).delta(MOTION, -1)
     r.under_only(HOUSES, 100).add(STRESS, 1).add(HEALTH, -1)
     rows.append(r)
 
@@ -214,7 +214,7 @@ def common_rows(f):
 
     # Running in the wheel and swinging: need for exercise drives both.
     for stem, bias in (("p-spin", {2: 40, 8: 20, 7: -15}), ("p-sway", {1: 15, 6: 15, 7: 10})):
-        r = Row(named(stem, f), 1, 30, bias).delta(MOTION, 6).delta(STRESS, -2).delta(HUNGER, -1)
+        r = Row(named(stem, f), 1, 30, bias).delta(MOTION, 3).delta(STRESS, -1).delta(HUNGER, -1)
         r.under_only_facing(["play"], f, 100).add(MOTION, -1)
         rows.append(r)
 
@@ -223,7 +223,7 @@ def common_rows(f):
     rows.append(Row(named("groom", f), 1, 40).add(SANITATION, -1).delta(STRESS, -1))
 
     # Standing up to look around: the player's attention calls it up.
-    r = Row(named("rise", f), 1, 15, {5: 15, 6: 20, 1: 5}).delta(INTIMACY, 1)
+    r = Row(named("rise", f), 1, 15, {5: 15, 6: 20, 1: 5})
     r.add(SELECTED, 400).add(CLICKED, 400).under_not(HOUSES)
     rows.append(r)
 
@@ -232,7 +232,8 @@ def common_rows(f):
 
     # Meeting: the room sets the meet flag when both hamsters look at the
     # same cell; the meeting takes place in that cell.
-    r = Row(meet_name(f), 1, 80 - VETO, {6: 50, 1: 20, 2: 10, 4: -40, 9: -40, 10: -20})
+    # Looking at the same cell is rare, so a hamster seldom lets it pass.
+    r = Row(meet_name(f), 1, 400 - VETO, {6: 100, 1: 50, 2: 30, 4: -150, 9: -150, 10: -60})
     r.add(MEET, VETO).ahead_not(["edge", "ladder", "wood", "rock", "no_footing", "way_down"]
                                 + HOUSES).under_not(HOUSES)
     rows.append(r)
