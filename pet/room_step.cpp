@@ -44,6 +44,8 @@ void CRoom::DrawFigure(CFigure& figure, int frame) {
 }
 
 void CRoom::FlushLevel() {
+  // Drawing and clearing walk every depth bucket: not worth it for nothing.
+  if (m_list.UsedBytes() == 0) return;
   m_list.Draw(m_rasterizer);
   m_list.Clear();
 }
