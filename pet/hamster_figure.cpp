@@ -52,7 +52,6 @@ bool CHamsterFigure::LoadModel(CRoom* room, const std::string& modelPath, const 
 }
 
 void CHamsterFigure::AttachBrain(CCellGrid* grid) {
-  m_pGrid = grid;
   m_pBrain = std::make_unique<CHamsterBrain>(*grid, *this);
 }
 

@@ -70,7 +70,6 @@ class CHamsterFigure : public CFigure, public BrainOwner {
   std::string FallBackToIdle();
 
   std::unique_ptr<CHamsterBrain> m_pBrain;
-  CCellGrid* m_pGrid = nullptr;
   CRoom* m_pRoom = nullptr;
   CHamsterRecord m_record;
 };
