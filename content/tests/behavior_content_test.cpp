@@ -9,19 +9,19 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/matrix3.h"
 #include "engine/model.h"
 #include "engine/motion.h"
-#include "pet/line_scrambler.h"
+#include "pet/behavior_tables.h"
+#include "platform/core/game_path.h"
+#include "platform/core/messages.h"
 
 namespace {
 
@@ -29,119 +29,32 @@ const std::filesystem::path kGameFolder = COZUMO_GAME_DIR;
 const std::filesystem::path kActionFolder = kGameFolder / "3d" / "action";
 constexpr float kRoomTurn = 1.57f;
 
-// The lines of a table file, unscrambled, without their CR LF.
-std::vector<std::string> TableLines(const std::string& name)
-{
-    std::ifstream in(kGameFolder / "dat" / (name + ".qd"), std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
-    std::vector<std::string> lines;
-    for (size_t at = 0; at < bytes.size();) {
-        const size_t end = bytes.find("\r\n", at);
-        if (end == std::string::npos)
-            break;
-        lines.push_back(DecodeLine(std::string_view(bytes).substr(at, end - at), kScrambledLineKind));
-        at = end + 2;
-    }
-    return lines;
-}
-
-std::vector<std::string> Cells(const std::string& line)
-{
-    std::vector<std::string> cells;
-    size_t start = 0;
-    for (size_t comma; (comma = line.find(',', start)) != std::string::npos; start = comma + 1)
-        cells.push_back(line.substr(start, comma - start));
-    cells.push_back(line.substr(start));
-    return cells;
-}
-
-// A row line as the loader reads it: names, then the words its columns fill.
-struct Row {
-    std::vector<std::string> names;
-    std::map<int, int> words;
-    int Word(int i) const
+// The three tables, read once through the game's own loaders.
+struct LoadedTables {
+    LoadedTables()
     {
-        const auto found = words.find(i);
-        return found == words.end() ? 0 : found->second;
+        platform::GamePath::SetProgramFolder(COZUMO_GAME_DIR);
+        platform::RecordingMessages messages;
+        platform::SetProgramMessages(&messages);
+        loaded = LoadCommonActions() && LoadPairActions() && LoadSoundTable() && messages.Log().empty();
+        platform::SetProgramMessages(nullptr);
     }
+    bool loaded = false;
 };
 
-struct Table {
-    std::map<std::string, std::vector<Row>> entries;  // first entry of a name only
-};
-
-// Groups of entry lines share the row lines that follow them.
-Table ParseTable(const std::string& name, int nameColumns, const std::vector<int>& wordOfColumn)
+bool TablesLoaded()
 {
-    const std::vector<std::string> lines = TableLines(name);
-    EXPECT_GE(lines.size(), 3u) << name;
-    Table table;
-    std::vector<std::string> group;
-    bool inRows = false;
-    for (size_t i = 2; i < lines.size(); ++i) {
-        const std::string& line = lines[i];
-        if (line.empty() || line[0] != ',') {
-            if (inRows)
-                group.clear();
-            inRows = false;
-            const std::string entry = line.substr(0, line.find(','));
-            // A later entry of the same name would never be found.
-            EXPECT_FALSE(table.entries.count(entry)) << name << ": " << entry << " twice";
-            group.push_back(entry);
-            continue;
-        }
-        inRows = true;
-        const std::vector<std::string> cells = Cells(line);
-        Row row;
-        for (int c = 1; c <= nameColumns; ++c)
-            row.names.push_back(cells.at(static_cast<size_t>(c)));
-        for (size_t c = static_cast<size_t>(nameColumns) + 1; c < cells.size(); ++c)
-            row.words[wordOfColumn.at(c - static_cast<size_t>(nameColumns) - 1)] = std::atoi(cells[c].c_str());
-        for (const std::string& entry : group)
-            table.entries[entry].push_back(row);
-    }
-    return table;
+    static const LoadedTables tables;
+    return tables.loaded;
 }
 
-std::vector<int> Range(int first, int last)
+// The candidate rows of a common-table entry; empty when there is none.
+std::span<const BehaviorRow> RowsOf(const std::string& action)
 {
-    std::vector<int> words;
-    for (int w = first; w <= last; ++w)
-        words.push_back(w);
-    return words;
+    return g_CommonActions.Find(action).value_or(std::span<const BehaviorRow>());
 }
 
-std::vector<int> Join(std::initializer_list<std::vector<int>> parts)
-{
-    std::vector<int> all;
-    for (const auto& part : parts)
-        all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
-// Common-row columns 2..66 and pair-row columns 3..59 and the words they fill.
-const std::vector<int> kCommonWords =
-    Join({{77, 75, 8, 9}, Range(11, 20), {21, 22, 23, 24, 25, 26, 27, 30, 31, 28, 29, 34, 32, 33, 76},
-          Range(47, 50), {37, 38, 41, 42, 43, 39, 40, 46, 44, 45, 78}, Range(51, 54), {72, 73, 74},
-          Range(55, 68)});
-const std::vector<int> kPairWords = Join({{16, 17}, Range(19, 44), Range(45, 72), {76}});
-
-const Table& Common()
-{
-    static const Table table = ParseTable("PIPBEH", 1, kCommonWords);
-    return table;
-}
-
-const Table& Pair(int mode)
-{
-    static const std::vector<Table> tables = [] {
-        std::vector<Table> all;
-        for (int m = 1; m <= 10; ++m)
-            all.push_back(ParseTable("Nibnib" + std::to_string(m), 2, kPairWords));
-        return all;
-    }();
-    return tables.at(static_cast<size_t>(mode - 1));
-}
+const PairActionTable& Pair(int mode) { return g_PairActions.at(static_cast<size_t>(mode - 1)); }
 
 bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
@@ -157,13 +70,14 @@ std::set<std::string> ActionNames()
     std::set<std::string> names{"stand-1", "stand-2", "stand-3", "stand-4"};
     for (int k = 1; k <= 5; ++k)
         names.insert("h-in" + std::to_string(k));
-    for (const auto& [entry, rows] : Common().entries)
-        for (const Row& row : rows)
-            names.insert(row.names[0]);
-    for (int m = 1; m <= 10; ++m)
-        for (const auto& [entry, rows] : Pair(m).entries)
-            for (const Row& row : rows)
-                names.insert(row.names.begin(), row.names.end());
+    for (const BehaviorRow& row : g_CommonActions.rows)
+        names.insert(row.name);
+    for (const PairActionTable& table : g_PairActions) {
+        for (const PairBehaviorRow& row : table.rows) {
+            names.insert(row.ownName);
+            names.insert(row.partnerName);
+        }
+    }
     return names;
 }
 
@@ -182,6 +96,11 @@ int FrameCount(const std::string& action)
 
 TEST(BehaviorContent, EveryActionHasItsEntryAndWholePeriodsOfMotion)
 {
+    ASSERT_TRUE(TablesLoaded());
+    // A later entry of the same name would never be found.
+    std::set<std::string> entries;
+    for (const BehaviorEntry& entry : g_CommonActions.entries)
+        EXPECT_TRUE(entries.insert(entry.name).second) << entry.name << " twice";
     const std::set<std::string> names = ActionNames();
     EXPECT_GT(names.size(), 60u);
     for (const std::string& name : names) {
@@ -190,8 +109,7 @@ TEST(BehaviorContent, EveryActionHasItsEntryAndWholePeriodsOfMotion)
         for (char c : name)
             EXPECT_FALSE(c >= 'A' && c <= 'Z');
         EXPECT_LE(name.size(), 31u);
-        EXPECT_TRUE(Common().entries.count(name)) << "no entry in PIPBEH";
-        EXPECT_FALSE(Common().entries.count(name) && Common().entries.at(name).empty());
+        EXPECT_FALSE(RowsOf(name).empty()) << "no entry with rows in PIPBEH";
         const int frames = FrameCount(name);
         EXPECT_GE(frames, 39);
         EXPECT_EQ(frames % 39, 0);
@@ -203,34 +121,31 @@ TEST(BehaviorContent, EveryActionHasItsEntryAndWholePeriodsOfMotion)
 
 TEST(BehaviorContent, EveryMeetingActionHasItsEntryInEveryPairTable)
 {
+    ASSERT_TRUE(TablesLoaded());
     for (int m = 1; m <= 10; ++m) {
         SCOPED_TRACE(m);
         std::set<std::string> own;
         for (int k = 1; k <= 5; ++k)
             own.insert("h-in" + std::to_string(k));
-        for (const auto& [entry, rows] : Pair(m).entries) {
-            for (const Row& row : rows) {
-                own.insert(row.names[0]);
-                // Both hamsters start their joint actions together and must end
-                // them together to go on deciding together.
-                EXPECT_EQ(FrameCount(row.names[0]), FrameCount(row.names[1])) << row.names[0];
-            }
+        for (const PairBehaviorRow& row : Pair(m).rows) {
+            own.insert(row.ownName);
+            // Both hamsters start their joint actions together and must end
+            // them together to go on deciding together.
+            EXPECT_EQ(FrameCount(row.ownName), FrameCount(row.partnerName)) << row.ownName;
         }
         for (const std::string& name : own)
-            EXPECT_TRUE(Pair(m).entries.count(name)) << name;
+            EXPECT_TRUE(Pair(m).Find(name)) << name;
     }
 }
 
 TEST(BehaviorContent, EverySoundNamesAnActionAndAWaveFile)
 {
-    const std::vector<std::string> lines = TableLines("SOUND");
-    ASSERT_FALSE(lines.empty());
-    for (const std::string& line : lines) {
-        SCOPED_TRACE(line);
-        const size_t comma = line.find(',');
-        ASSERT_NE(comma, std::string::npos);
-        EXPECT_TRUE(Common().entries.count(line.substr(0, comma)));
-        EXPECT_TRUE(std::filesystem::exists(kGameFolder / "sound" / "se" / line.substr(comma + 1)));
+    ASSERT_TRUE(TablesLoaded());
+    ASSERT_FALSE(g_SoundTable.empty());
+    for (const SoundTableRow& row : g_SoundTable) {
+        SCOPED_TRACE(row.action);
+        EXPECT_FALSE(RowsOf(row.action).empty());
+        EXPECT_TRUE(std::filesystem::exists(kGameFolder / "sound" / "se" / row.file));
     }
 }
 
@@ -278,6 +193,7 @@ protected:
 
 TEST_F(ActionMotions, TracksNameBonesAndPlayCarriesThePlayThing)
 {
+    ASSERT_TRUE(TablesLoaded());
     const std::set<std::string> hamsterBones = BoneNames(m_hamster);
     const std::set<std::string> playBones = BoneNames(m_play);
     for (const std::string& name : ActionNames()) {
@@ -310,11 +226,11 @@ TEST_F(ActionMotions, ActionsEndFacingTheirDigitAndMovesEndAtTheCentre)
     const CVector3 pivot = RigidInverse(m_hamster.GetBone(body).m_rest).t;
     const CVector3 nose = RigidInverse(m_hamster.GetBone(head).m_rest).t + CVector3{0, 0, 150};
     const CVector3 restPivot = TransformPoint(m_hamster.m_root.GetLocal(), pivot);
+    ASSERT_TRUE(TablesLoaded());
     std::set<std::string> moves;
-    for (const auto& [entry, rows] : Common().entries)
-        for (const Row& row : rows)
-            if (row.Word(77) == 0)
-                moves.insert(row.names[0]);
+    for (const BehaviorRow& row : g_CommonActions.rows)
+        if (row.StayFlag() == 0)
+            moves.insert(row.name);
     ASSERT_TRUE(moves.count("walk-1"));
     // The world direction of facings 1..4 (grid +y runs along world -Z).
     const CVector3 direction[4] = {{0, 0, -1}, {1, 0, 0}, {0, 0, 1}, {-1, 0, 0}};
@@ -354,21 +270,20 @@ struct Situation {
     }
 };
 
-long long Score(const Row& row, const Situation& s, int character = 1)
+long long Score(const BehaviorRow& row, const Situation& s, int character = 1)
 {
-    long long score = row.Word(10 + character);
+    long long score = row.words[static_cast<size_t>(10 + character)];
     for (const auto& [slot, value] : s.slots)
-        if (slot != 10)
-            score += static_cast<long long>(value) * row.Word(slot);
+        score += static_cast<long long>(value) * row.words[static_cast<size_t>(slot)];
     return score;
 }
 
 std::set<std::string> Choices(const std::string& action, const Situation& s)
 {
     std::set<std::string> names;
-    for (const Row& row : Common().entries.at(action))
+    for (const BehaviorRow& row : RowsOf(action))
         if (Score(row, s) > 0)
-            names.insert(row.names[0]);
+            names.insert(row.name);
     return names;
 }
 
@@ -386,6 +301,7 @@ Situation Plain(int ahead = 76, int under = 78)
 
 TEST(BehaviorWeights, EveryEntryHasAPositiveRowAndImpossibleActionsAreVetoed)
 {
+    ASSERT_TRUE(TablesLoaded());
     // (current action, situation, an action that must be possible, one that must not)
     struct Case {
         const char* what;
@@ -425,19 +341,20 @@ TEST(BehaviorWeights, EveryEntryHasAPositiveRowAndImpossibleActionsAreVetoed)
         EXPECT_FALSE(choices.count(c.impossible));
     }
     // Whatever the situation, every entry but the ladder's top can stay put.
-    for (const auto& [entry, rows] : Common().entries) {
-        if (StartsWith(entry, "h-u"))
+    for (const BehaviorEntry& entry : g_CommonActions.entries) {
+        if (StartsWith(entry.name, "h-u"))
             continue;
-        SCOPED_TRACE(entry);
+        SCOPED_TRACE(entry.name);
         bool stays = false;
-        for (const Row& row : rows) {
-            if (row.Word(77) != 1)
+        for (const BehaviorRow& row : RowsOf(entry.name)) {
+            if (row.StayFlag() != 1)
                 continue;
             bool everywhere = true;
-            for (const auto& [word, weight] : row.words) {
+            for (int word = 8; word < kSituationSlots; ++word) {
+                const int weight = row.words[static_cast<size_t>(word)];
                 const bool bias = word >= 11 && word <= 20;
-                const bool delta = word >= 62 && word <= 68;
-                everywhere = everywhere && (bias ? weight > 0 : delta || weight >= 0);
+                const bool weighsSlot = word <= 61 || word == 72 || word == 73 || word == 74 || word == 76 || word == 78;
+                everywhere = everywhere && (bias ? weight > 0 : !weighsSlot || weight >= 0);
             }
             stays = stays || everywhere;
         }
@@ -447,12 +364,15 @@ TEST(BehaviorWeights, EveryEntryHasAPositiveRowAndImpossibleActionsAreVetoed)
 
 TEST(BehaviorWeights, CareDrivesEatingPlayAndRest)
 {
-    const auto scoreOf = [](const std::string& action, const Situation& s) {
-        for (const Row& row : Common().entries.at("walk-3"))
-            if (row.names[0] == action)
-                return Score(row, s);
-        return -1LL;
+    ASSERT_TRUE(TablesLoaded());
+    const auto rowOf = [](const std::string& action) {
+        for (const BehaviorRow& row : RowsOf("walk-3"))
+            if (row.name == action)
+                return row;
+        ADD_FAILURE() << action << " is no choice after walk-3";
+        return BehaviorRow{};
     };
+    const auto scoreOf = [&](const std::string& action, const Situation& s) { return Score(rowOf(action), s); };
     Situation fed = Plain(76, 42).Set(53).Set(56, 90);
     Situation hungry = Plain(76, 42).Set(53).Set(56, 10);
     EXPECT_GT(scoreOf("t-eat-3", hungry), 2 * scoreOf("t-eat-3", fed));
@@ -464,11 +384,8 @@ TEST(BehaviorWeights, CareDrivesEatingPlayAndRest)
     EXPECT_GT(scoreOf("sleep-3", stressed), scoreOf("sleep-3", calm));
 
     // Deltas: eating fills, play exercises, sleep calms.
-    const auto deltaOf = [](const std::string& action, int param) {
-        for (const Row& row : Common().entries.at("walk-3"))
-            if (row.names[0] == action)
-                return row.Word(62 + param);
-        return 0;
+    const auto deltaOf = [&](const std::string& action, int param) {
+        return rowOf(action).words[static_cast<size_t>(kWordFirstDelta + param)];
     };
     EXPECT_GT(deltaOf("t-eat-3", 1), 0);
     EXPECT_GT(deltaOf("p-spin-3", 2), 0);
@@ -477,38 +394,40 @@ TEST(BehaviorWeights, CareDrivesEatingPlayAndRest)
 
 // A pair row's score for the initiator's own facing f, the partner's facing g
 // and the two sexes, with middling parameters and a partner of character 5.
-long long PairScore(const Row& row, int f, int g, int ownSex, int partnerSex)
+long long PairScore(const PairBehaviorRow& row, int f, int g, int ownSex, int partnerSex)
 {
-    const auto facingWord = [](int first, int facing) { return first + facing % 4; };
-    long long score = row.Word(18 + 5) + row.Word(facingWord(37, f)) + row.Word(facingWord(41, g));
+    const auto word = [&](int i) { return static_cast<long long>(row.words[static_cast<size_t>(i)]); };
+    long long score = word(18 + 5) + word(37 + f % 4) + word(41 + g % 4);
     for (int i = 0; i < 7; ++i)
-        score += 50LL * (row.Word(45 + i) + row.Word(52 + i));
+        score += 50 * (word(45 + i) + word(52 + i));
     static const std::map<std::pair<int, int>, int> bonus = {{{1, 1}, 29}, {{1, 0}, 30}, {{1, 2}, 31},
                                                              {{0, 1}, 32}, {{0, 0}, 33}, {{0, 2}, 34},
                                                              {{2, 1}, 35}, {{2, 0}, 36}};
     const auto found = bonus.find({ownSex, partnerSex});
     if (found != bonus.end())
-        score += row.Word(found->second);
+        score += word(found->second);
     return score;
 }
 
 TEST(BehaviorWeights, EveryMeetingCanEndAndBreedingPairsGetOn)
 {
+    ASSERT_TRUE(TablesLoaded());
     for (int m = 1; m <= 10; ++m) {
         SCOPED_TRACE(m);
-        const std::vector<Row>& rows = Pair(m).entries.at("h-in1");
+        const std::span<const PairBehaviorRow> rows = Pair(m).Find("h-in1").value_or(std::span<const PairBehaviorRow>());
+        ASSERT_FALSE(rows.empty());
         for (int f = 1; f <= 4; ++f) {
             for (int g = 1; g <= 4; ++g) {
                 for (int ownSex : {0, 1, 2}) {
                     for (int partnerSex : {0, 1, 2}) {
                         bool ends = false;
-                        for (const Row& row : rows) {
+                        for (const PairBehaviorRow& row : rows) {
                             const long long score = PairScore(row, f, g, ownSex, partnerSex);
-                            ends = ends || (row.Word(76) == 1 && score > 0);
+                            ends = ends || (row.EndsMeeting() && score > 0);
                             // Joint actions suit both facings: nothing else scores.
                             if (score > 0) {
-                                EXPECT_EQ(FacingAfter(row.names[0]), row.Word(76) ? (f + 1) % 4 + 1 : f);
-                                EXPECT_EQ(FacingAfter(row.names[1]), row.Word(76) ? (g + 1) % 4 + 1 : g);
+                                EXPECT_EQ(FacingAfter(row.ownName), row.EndsMeeting() ? (f + 1) % 4 + 1 : f);
+                                EXPECT_EQ(FacingAfter(row.partnerName), row.EndsMeeting() ? (g + 1) % 4 + 1 : g);
                             }
                         }
                         EXPECT_TRUE(ends) << f << g << ownSex << partnerSex;
@@ -518,8 +437,8 @@ TEST(BehaviorWeights, EveryMeetingCanEndAndBreedingPairsGetOn)
         }
         // Face to face, a male and a female nuzzle more than two males.
         long long mixed = 0, males = 0;
-        for (const Row& row : rows) {
-            if (StartsWith(row.names[0], "nuzzle")) {
+        for (const PairBehaviorRow& row : rows) {
+            if (StartsWith(row.ownName, "nuzzle")) {
                 mixed = std::max(mixed, PairScore(row, 1, 3, 1, 0));
                 males = std::max(males, PairScore(row, 1, 3, 1, 1));
             }
