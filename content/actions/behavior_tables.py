@@ -9,6 +9,32 @@ relies on a few facts about the situation: exactly one "ahead" kind and one
 "under" kind is set, and a facing slot is set only for an object (or ladder)
 ahead or under. A condition is written as a veto (-VETO) on every kind that
 breaks it, so a row scores above zero only when its action can be played.
+
+What the scores are designed to do (parameters run 0..100):
+- A base score per character: lively and free-spirited hamsters walk more,
+  sleepy ones sleep and stand more, the gourmet eats more, timid and shy ones
+  meet less, affectionate and gentle ones more, curious ones climb and sniff.
+- Vetoes: no walking off the floor, into the other hamster, into rock, wood,
+  a ladder's side or onto no footing; houses, the bottle and the sand bath are
+  entered only from their front; climbing needs a ladder ahead that climbs the
+  hamster's way, going down needs the way down the navigator reports; eating
+  needs a tray with food under; play needs the play thing under, faced its way;
+  meeting needs the meet flag (both hamsters look at the same cell).
+- Drives: eating rises as hunger (fullness) falls, 300 - 3 x hunger; walking
+  to a tray 200 - 2 x hunger; play 100 - motion; going to bed and sleeping
+  100 + stress - health; grooming gains a row in a cage dirtier than 40; the
+  player's click or selection makes the hamster stand up and look (+400).
+- A stay row (stand) scores above zero in every entry, so a decision always
+  has a safe choice; the ladder's top is the exception: its one row steps onto
+  the landing (the cell over the ladder has no floor to stay on).
+- Deltas close the care loop: eating +4 hunger, play +3 motion, sleep -4
+  stress and +1 health, nuzzling -3 stress, a tussle +3 motion.
+- Pair tables: one per initiator character, flavouring how often a meeting
+  nuzzles, tussles, sniffs or parts; rows are gated on both facings so the
+  joint actions fit (face to face: nuzzle, box; at right angles: sniff to the
+  side where the other stands); a male and a female get +60 on the friendly
+  rows, two males +40 on the tussle, mothers keep their distance; a parting
+  row that ends the meeting scores above zero in every facing and sex pairing.
 """
 
 import os
