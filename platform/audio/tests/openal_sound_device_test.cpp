@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,11 @@ namespace platform {
 namespace {
 
 constexpr int kRate = 22050;
+
+// OpenAL Soft's null output plays to nowhere, so the program's own device opens
+// on any machine. Set before the library first reads its settings; a driver
+// chosen in the environment stands.
+[[maybe_unused]] const bool kNullOutput = setenv("ALSOFT_DRIVERS", "null", 0) == 0;
 
 // A steady 441 Hz tone at 30% of full scale, mono 16-bit.
 std::vector<std::uint8_t> Tone(int frames) {
@@ -44,13 +50,9 @@ TEST(OpenAlSoundDevice, ANamedOutputThatDoesNotExistGivesNoDevice) {
 }
 
 TEST(OpenAlSoundDevice, TheProgramsDeviceOpensOnTheNullOutputAndIsShared) {
-    // The tests run with ALSOFT_DRIVERS=null: an output that plays to nowhere.
     UseOpenAlSoundDevice();
     std::shared_ptr<SoundDevice> device = AcquireSoundDevice();
-    if (device == nullptr) {
-        SetSoundDeviceOpener(nullptr);
-        GTEST_SKIP() << "no OpenAL output on this machine";
-    }
+    ASSERT_NE(device, nullptr) << "OpenAL Soft without its null output";
     EXPECT_EQ(AcquireSoundDevice(), device);
     std::unique_ptr<SoundBuffer> buffer = device->CreateBuffer();
     ASSERT_NE(buffer, nullptr);
