@@ -55,6 +55,26 @@ TEST_F(GrowthTest, ABabyGrowsUpAtFortyEightHoursNotAtFortySeven) {
   EXPECT_EQ(mother.GetSex(), 0);
 }
 
+TEST_F(GrowthTest, BabiesKeepTheirBirthOrderAndARemovedOneClosesTheGap) {
+  EXPECT_EQ(m_room.GetBaby(0), nullptr);
+  EXPECT_FALSE(m_room.RemoveBaby(0));
+  for (int coat = 0; coat < 3; ++coat) m_room.AddBaby(m_clock.Now() + coat, coat);
+  ASSERT_EQ(m_room.GetBabyCount(), 3);
+  EXPECT_EQ(m_room.GetBaby(2)->birth, m_clock.Now() + 2);
+  for (int outside : {-1, 3}) {
+    EXPECT_EQ(m_room.GetBaby(outside), nullptr) << outside;
+    EXPECT_FALSE(m_room.RemoveBaby(outside)) << outside;
+    EXPECT_FALSE(m_room.BabyToHamster(outside)) << outside;
+  }
+  EXPECT_EQ(m_room.GetBabyCount(), 3);
+  EXPECT_TRUE(m_ui.pending.empty());
+
+  EXPECT_TRUE(m_room.RemoveBaby(1));
+  ASSERT_EQ(m_room.GetBabyCount(), 2);
+  EXPECT_EQ(m_room.GetBaby(0)->coat, 0);
+  EXPECT_EQ(m_room.GetBaby(1)->coat, 2);
+}
+
 TEST_F(GrowthTest, AFullPendingListKeepsTheBabiesWaiting) {
   for (int i = 0; i < 3; ++i) m_room.AddBaby(m_clock.Now() - 100 * kHour, 0);
   m_ui.extraPending = 6;

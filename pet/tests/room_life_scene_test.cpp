@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "pet/hamster_brain.h"
 #include "pet/life_constants.h"
 #include "pet/life_hooks.h"
 #include "platform/core/processes.h"
@@ -71,6 +72,22 @@ TEST_F(ShownCageLifeTest, AWalkerWhoseProgramFailsComesBackWithItsScene) {
   EXPECT_NE(m_pLeaving->GetModel(), nullptr);
   EXPECT_FALSE(g_pWalkingHamster);
   ExpectCageStepsOn();
+}
+
+TEST_F(ShownCageLifeTest, BothHamstersGoToTheirOwnStartCells) {
+  CHamsterBrain* first = m_pStaying->GetBrain();
+  CHamsterBrain* second = m_pLeaving->GetBrain();
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  const auto isStartCell = [](const GridPos& p) { return p.z == 0 && (p.x == 1 || p.x == 2) && p.y <= 1; };
+  for (int i = 0; i < 30; ++i) {
+    first->m_pos = GridPos{0, 2, 1};
+    second->m_pos = GridPos{0, 2, 1};
+    m_room.PlaceHamstersAtStart();
+    EXPECT_TRUE(isStartCell(first->m_pos));
+    EXPECT_TRUE(isStartCell(second->m_pos));
+    EXPECT_NE(first->m_pos, second->m_pos);
+  }
 }
 
 TEST_F(ShownCageLifeTest, ADeathInTheShownCageSetsTheMenuPanelAndTheCageStepsOn) {
