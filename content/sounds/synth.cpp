@@ -15,6 +15,17 @@ constexpr double kHighestPartialHz = kRate * 0.45;
 // exp(-6.9 t / decay): 60 dB down after `decay` seconds.
 double Fall(double t, double decay) { return std::exp(-6.9077552789821 * t / decay); }
 
+// cos w and alpha of the cookbook forms, for a frequency and q.
+struct CookbookTerms {
+  double c;
+  double alpha;
+};
+
+CookbookTerms Terms(double hz, double q) {
+  const double w = kTwoPi * hz / kRate;
+  return {std::cos(w), std::sin(w) / (2 * q)};
+}
+
 }  // namespace
 
 int Samples(double seconds) { return static_cast<int>(std::lround(seconds * kRate)); }
@@ -66,37 +77,30 @@ double Noise::Uniform() {
   return static_cast<double>(m_state) / 4294967296.0;
 }
 
-Biquad Biquad::Lowpass(double hz, double q) {
+Biquad Biquad::Normalised(double c, double alpha, double b0, double b1, double b2) {
   Biquad f;
-  const double w = kTwoPi * hz / kRate, alpha = std::sin(w) / (2 * q), c = std::cos(w), a0 = 1 + alpha;
-  f.m_b0 = (1 - c) / 2 / a0;
-  f.m_b1 = (1 - c) / a0;
-  f.m_b2 = (1 - c) / 2 / a0;
+  const double a0 = 1 + alpha;
+  f.m_b0 = b0 / a0;
+  f.m_b1 = b1 / a0;
+  f.m_b2 = b2 / a0;
   f.m_a1 = -2 * c / a0;
   f.m_a2 = (1 - alpha) / a0;
   return f;
+}
+
+Biquad Biquad::Lowpass(double hz, double q) {
+  const auto [c, alpha] = Terms(hz, q);
+  return Normalised(c, alpha, (1 - c) / 2, 1 - c, (1 - c) / 2);
 }
 
 Biquad Biquad::Highpass(double hz, double q) {
-  Biquad f;
-  const double w = kTwoPi * hz / kRate, alpha = std::sin(w) / (2 * q), c = std::cos(w), a0 = 1 + alpha;
-  f.m_b0 = (1 + c) / 2 / a0;
-  f.m_b1 = -(1 + c) / a0;
-  f.m_b2 = (1 + c) / 2 / a0;
-  f.m_a1 = -2 * c / a0;
-  f.m_a2 = (1 - alpha) / a0;
-  return f;
+  const auto [c, alpha] = Terms(hz, q);
+  return Normalised(c, alpha, (1 + c) / 2, -(1 + c), (1 + c) / 2);
 }
 
 Biquad Biquad::Bandpass(double hz, double q) {
-  Biquad f;
-  const double w = kTwoPi * hz / kRate, alpha = std::sin(w) / (2 * q), c = std::cos(w), a0 = 1 + alpha;
-  f.m_b0 = alpha / a0;
-  f.m_b1 = 0;
-  f.m_b2 = -alpha / a0;
-  f.m_a1 = -2 * c / a0;
-  f.m_a2 = (1 - alpha) / a0;
-  return f;
+  const auto [c, alpha] = Terms(hz, q);
+  return Normalised(c, alpha, alpha, 0, -alpha);
 }
 
 float Biquad::Process(float x) {

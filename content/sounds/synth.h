@@ -53,6 +53,10 @@ class Biquad {
   void Retune(const Biquad& other);
 
  private:
+  // The feedback side from cos w and alpha; the feed-forward side as given,
+  // all divided by a0 = 1 + alpha.
+  static Biquad Normalised(double c, double alpha, double b0, double b1, double b2);
+
   double m_b0 = 1, m_b1 = 0, m_b2 = 0, m_a1 = 0, m_a2 = 0;
   double m_x1 = 0, m_x2 = 0, m_y1 = 0, m_y2 = 0;
 };
