@@ -73,7 +73,7 @@ TEST(Sounds, EveryPieceOfMusicIsAGentleLoopOfTwentyToFortySeconds) {
 // Every action sound the SOUND table names lies in the effect folder.
 TEST(Sounds, EveryActionSoundOfTheSoundTableExists) {
   const std::filesystem::path table = std::filesystem::path(COZUMO_GAME_DIR) / "dat" / "SOUND.qd";
-  if (!std::filesystem::exists(table)) GTEST_SKIP() << "no SOUND table in the game folder yet";
+  ASSERT_TRUE(std::filesystem::exists(table)) << table;
   std::ifstream in(table, std::ios::binary);
   std::string line;
   int named = 0;
