@@ -11,7 +11,8 @@
 
 #include "content/actions/action_rig.h"
 
-// groom, rise, sniff, t-eat, drink, sleep, wc
+// sniff, drink, sleep, wc (content/hamster has stand, walk, turnl, turnr,
+// groom, rear and t-eat)
 std::vector<NamedMotion> EverydayActions(const ActionRig& rig);
 // h-up, u-off (off the ladder's top onto the landing), h-down
 std::vector<NamedMotion> ClimbActions(const ActionRig& rig);

@@ -13,24 +13,12 @@ using namespace hamster_bone;
 
 const Vec3 kUp{0, 1, 0};
 const Vec3 kSide{1, 0, 0};  // the hamster's left, before any turn
-// Where the hind feet touch the floor: the hamster rears up about this line.
-const Vec3 kHindFeet{0, 0, -150};
-
-Vec3 BodyOrigin(const BacModel& model)
-{
-    for (const BacBone& bone : model.bones) {
-        if (bone.name == kBody)
-            return bone.origin;
-    }
-    throw std::invalid_argument("the hamster model has no body bone");
-}
 
 }  // namespace
 
 ActionRig MakeActionRig()
 {
-    const BacModel hamster = BuildHamsterBody().model;
-    return {Skeleton(hamster), BodyOrigin(hamster), Skeleton(BuildPlayThingModel())};
+    return {Skeleton(BuildHamsterBody().model), HamsterBodyOrigin(), Skeleton(BuildPlayThingModel())};
 }
 
 double Ease(double frame, double a, double b)
@@ -90,7 +78,7 @@ void Breathe(Pose& pose, double frame, double frames, double cycles, double twit
 
 void Rear(Pose& pose, double degrees)
 {
-    pose.TurnAbout(kBody, kHindFeet, kSide, -degrees);
+    pose.TurnAbout(kBody, HamsterHindFeet(), kSide, -degrees);
     pose.Turn(kLegBackLeft, kSide, degrees);
     pose.Turn(kLegBackRight, kSide, degrees);
 }

@@ -19,7 +19,7 @@
 
 struct ActionRig {
     Skeleton hamster;
-    Vec3 bodyOrigin;  // where the body bone turns, in the rest pose
+    Vec3 bodyOrigin;  // where the body turns to its facing
     Skeleton play;    // the wheel and swing stand
 };
 

@@ -249,7 +249,7 @@ def common_rows(f):
     rows.append(Row(named("groom", f), 1, 40).add(SANITATION, -1).delta(STRESS, -1))
 
     # Standing up to look around: the player's attention calls it up.
-    r = Row(named("rise", f), 1, 15, {5: 15, 6: 20, 1: 5})
+    r = Row(named("rear", f), 1, 15, {5: 15, 6: 20, 1: 5})
     r.add(SELECTED, 400).add(CLICKED, 400).under_not(HOUSES)
     rows.append(r)
 
@@ -289,7 +289,7 @@ PAIR_STEMS = ["nuzzle", "box", "sniffl", "sniffr", "bye"]
 
 def names_ending(f):
     """Every action after which a hamster faces f."""
-    stems = ["stand", "walk", "turnl", "turnr", "groom", "rise", "sniff", "t-eat", "drink",
+    stems = ["stand", "walk", "turnl", "turnr", "groom", "rear", "sniff", "t-eat", "drink",
              "sleep", "wc", "p-spin", "p-sway", "u-off", "h-down", "w-out"]
     stems += [stem for stem in PAIR_STEMS if stem != "bye"]
     names = [named(stem, f) for stem in stems] + [meet_name(f)]
@@ -444,7 +444,7 @@ SOUNDS = {"t-eat": "nibble.wav", "drink": "drink.wav", "sleep": "snooze.wav",
           "p-spin": "wheel.wav", "p-sway": "squeak2.wav", "h-up": "climb.wav",
           "h-down": "climb.wav", "u-off": "hop.wav", "groom": "rustle.wav", "sniff": "sniff.wav",
           "sniffl": "sniff.wav", "sniffr": "sniff.wav", "nuzzle": "squeak1.wav",
-          "box": "squeak3.wav", "rise": "squeak1.wav", "wc": "dig.wav"}
+          "box": "squeak3.wav", "rear": "squeak1.wav", "wc": "dig.wav"}
 
 
 def sound_table():

@@ -22,7 +22,7 @@ const Vec3 kSide{1, 0, 0};
 // Front and hind paws: the body tips over onto the rungs about them, so each
 // stays on its path along the floor and the rails whatever the tilt.
 const Vec3 kFrontPaws{0, 0, 150};
-const Vec3 kHindPaws{0, 0, -150};
+const Vec3 kHindPaws = HamsterHindFeet();
 // The ladder, from the centre of its cell along the way it climbs.
 constexpr double kFootAlong = -170.0;
 constexpr double kTopAlong = 170.0;
@@ -44,13 +44,14 @@ Vec3 Along(const std::vector<std::pair<double, Vec3>>& keys, double f)
     return at;
 }
 
-Vec3 LadderTop(const Vec3& ahead) { return ahead * kTopAlong + kUp * kCellSize; }
-Vec3 LadderFoot(const Vec3& ahead) { return ahead * kFootAlong; }
+// Where paws that stand `paws.y` above the floor are on the ladder's top and foot.
+Vec3 LadderTop(const Vec3& ahead, const Vec3& paws) { return ahead * kTopAlong + kUp * (kCellSize + paws.y); }
+Vec3 LadderFoot(const Vec3& ahead, const Vec3& paws) { return ahead * kFootAlong + kUp * paws.y; }
 
 // Where the climb ends, relative to the ladder's cell: hind paws at the top.
 Vec3 ClimbEnd(const ActionRig& rig, int facing)
 {
-    return LadderTop(AheadOf(facing)) - PawOffset(rig, kHindPaws, YawOfFacing(facing));
+    return LadderTop(AheadOf(facing), kHindPaws) - PawOffset(rig, kHindPaws, YawOfFacing(facing));
 }
 
 MotionData ClimbUp(const ActionRig& rig, int facing)
@@ -63,7 +64,7 @@ MotionData ClimbUp(const ActionRig& rig, int facing)
     // Up to the ladder, hind paws to its foot while the front climbs, rung by
     // rung to the top, and level again on the landing.
     const std::vector<std::pair<double, Vec3>> path = {
-        {0, ahead * -kCellSize + hind}, {20, ahead * -330.0 + hind}, {34, LadderFoot(ahead)}, {66, LadderTop(ahead)}};
+        {0, ahead * -kCellSize + hind}, {20, ahead * -330.0 + hind}, {34, LadderFoot(ahead, kHindPaws)}, {66, LadderTop(ahead, kHindPaws)}};
     return Author(rig, frames, 1, [&](double f) {
         const double tilt = Ease(f, 18, 34) * (1.0 - Ease(f, 60, 74));
         Pose pose;
@@ -100,9 +101,9 @@ MotionData ClimbDown(const ActionRig& rig, int facing)
     // frame 30), tipping over head first, down the rails, a step onto the floor,
     // then round into the middle of the cell.
     const std::vector<std::pair<double, Vec3>> path = {{0, ahead * -kCellSize + kUp * kCellSize + front},
-                                                       {18, ahead * -190.0 + kUp * kCellSize},
-                                                       {58, LadderFoot(-ahead) + ahead * 10.0},
-                                                       {64, ahead * 290.0}};
+                                                       {18, ahead * -190.0 + kUp * (kCellSize + kFrontPaws.y)},
+                                                       {58, LadderFoot(-ahead, kFrontPaws) + ahead * 10.0},
+                                                       {64, ahead * 290.0 + kUp * kFrontPaws.y}};
     return Author(rig, frames, 1, [&](double f) {
         const double tilt = Ease(f, 16, 30) * (1.0 - Ease(f, 52, 64));
         const double round = Ease(f, 62, last);

@@ -1,5 +1,5 @@
-// Actions on the spot: grooming, standing up to look around, sniffing, eating,
-// drinking, sleeping and the sand bath.
+// Actions on the spot beyond the hamster kit's grooming, rearing and eating:
+// sniffing, drinking, sleeping and the sand bath.
 #include <cmath>
 
 #include "content/actions/action_motions.h"
@@ -19,44 +19,6 @@ void Ears(Pose& pose, double back)
     pose.Turn(kEarRight, kSide, -back);
 }
 
-// Sits up and washes its face with both paws.
-MotionData Groom(const ActionRig& rig, int facing)
-{
-    const int frames = 2 * kActionPeriod;
-    return Author(rig, frames, 1, [&](double f) {
-        const double up = Hold(f, 0, frames - 1, 12);
-        const double stroke = Wave(f, frames - 1, 4) * up;
-        Pose pose;
-        Rear(pose, 32.0 * up);
-        PawsUp(pose, up * (0.9 + 0.1 * stroke));
-        pose.Turn(kHead, kSide, 14.0 * up + 10.0 * stroke);
-        pose.Turn(kHead, kForward, 9.0 * Wave(f, frames - 1, 2) * up);
-        Ears(pose, 25.0 * up);
-        Breathe(pose, f, frames - 1, 3, 70);
-        Place(rig, pose, YawOfFacing(facing), {});
-        return pose;
-    });
-}
-
-// Stands tall on its hind legs, looks left and right, and drops down again.
-MotionData Rise(const ActionRig& rig, int facing, double firstSide)
-{
-    const int frames = 2 * kActionPeriod;
-    return Author(rig, frames, 1, [&](double f) {
-        const double up = Hold(f, 0, frames - 1, 14);
-        const double look = f > 14 && f < 62 ? std::sin(2.0 * kPi * (f - 14) / 48.0) : 0.0;
-        Pose pose;
-        Rear(pose, 60.0 * up);
-        PawsUp(pose, 0.45 * up);
-        pose.Turn(kHead, kSide, -12.0 * up + 3.0 * Wave(f, frames - 1, 12) * up);
-        pose.Turn(kHead, kUp, firstSide * 38.0 * look * up);
-        pose.Turn(kEarLeft, kForward, -10.0 * up);
-        pose.Turn(kEarRight, kForward, 10.0 * up);
-        Place(rig, pose, YawOfFacing(facing), {});
-        return pose;
-    });
-}
-
 // Nose to the floor, sniffing, with a small step forward and back.
 MotionData Sniff(const ActionRig& rig, int facing)
 {
@@ -69,26 +31,6 @@ MotionData Sniff(const ActionRig& rig, int facing)
         pose.Turn(kHead, kUp, 10.0 * Wave(f, frames - 1, 1) * down);
         pose.Turn(kTail, kUp, 15.0 * Wave(f, frames - 1, 4) * down);
         pose.Move(kBody, kForward * (30.0 * down));
-        Place(rig, pose, YawOfFacing(facing), {});
-        return pose;
-    });
-}
-
-// Sits up in the tray, nibbles a seed held in both paws and fills its cheeks.
-MotionData Eat(const ActionRig& rig, int facing)
-{
-    const int frames = 2 * kActionPeriod;
-    return Author(rig, frames, 1, [&](double f) {
-        const double eat = Hold(f, 0, frames - 1, 10);
-        const double pouch = Hold(f, 8, frames - 3, 30);
-        const double chew = Wave(f, frames - 1, 12) * eat;
-        Pose pose;
-        Rear(pose, 24.0 * eat);
-        PawsUp(pose, 0.85 * eat);
-        pose.Turn(kHead, kSide, 12.0 * eat + 4.0 * chew);
-        pose.Scale(kHead, 1.0 + 0.1 * pouch);
-        Ears(pose, 10.0 * eat);
-        pose.Turn(kTail, kUp, 6.0 * chew);
         Place(rig, pose, YawOfFacing(facing), {});
         return pose;
     });
@@ -166,10 +108,7 @@ std::vector<NamedMotion> EverydayActions(const ActionRig& rig)
     std::vector<NamedMotion> motions;
     for (int digit = 1; digit <= 4; ++digit) {
         const int facing = FacingAfterDigit(digit);
-        motions.push_back({ActionPath("groom", digit), Groom(rig, facing)});
-        motions.push_back({ActionPath("rise", digit), Rise(rig, facing, digit % 2 == 0 ? 1.0 : -1.0)});
         motions.push_back({ActionPath("sniff", digit), Sniff(rig, facing)});
-        motions.push_back({ActionPath("t-eat", digit), Eat(rig, facing)});
         motions.push_back({ActionPath("drink", digit), Drink(rig, facing)});
         motions.push_back({ActionPath("sleep", digit), Sleep(rig, facing)});
         motions.push_back({ActionPath("wc", digit), SandBath(rig, facing)});

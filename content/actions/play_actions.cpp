@@ -38,7 +38,7 @@ MotionData Spin(const ActionRig& rig, int facing)
     MotionData hamster = Author(rig, frames, 1, [&](double f) {
         Pose pose;
         Scurry(pose, f, last, 10, in(f));
-        pose.TurnAbout(kBody, {0, 0, -150}, kSide, -6.0 * in(f));
+        pose.TurnAbout(kBody, HamsterHindFeet(), kSide, -6.0 * in(f));
         pose.Move(kBody, kUp * (play_place::kWheelFloorY * in(f) + 40.0 * (Bump(f, 0, 9) + Bump(f, last - 9, last))));
         Place(rig, pose, YawOfFacing(facing), {});
         return pose;
