@@ -135,6 +135,16 @@ TEST_F(SoundTest, LoadingAnotherFileReleasesTheFirstBufferBeforeMakingTheNext) {
   EXPECT_EQ(lifecycle, (std::vector<std::string>{"create 1", "destroy 1", "create 2"}));
 }
 
+TEST_F(SoundTest, ALoadHandsTheDeviceTheFilesSamplesAndRate) {
+  OpenChannels();
+  ASSERT_EQ(g_pSeChannel->Load(".\\sound\\se\\birth.wav"), kAuPcmSuccess);
+  const SoundEvent& fill = m_sink->Events().back();
+  ASSERT_EQ(fill.kind, Kind::Fill);
+  EXPECT_EQ(fill.bytes, 5000u);  // 2.5 s of 16-bit mono at 1000 frames a second
+  EXPECT_EQ(fill.sampleRate, 1000u);
+  EXPECT_EQ(g_pSeChannel->GetLength(), 2500u);
+}
+
 TEST_F(SoundTest, WithEffectsOffNoEffectPlaysButTheSceneStillStopsTheMusic) {
   OpenChannels();
   PlayBgm("main.wav", true);
