@@ -47,6 +47,9 @@ void SetSceneHook(SceneHook* hook);
 void SetNamingHook(NamingHook* hook);
 void SetHamsterFoldersHook(HamsterFoldersHook* hook);
 
+// How long the scenes of a death and of a hamster leaving show.
+inline constexpr int kLifeSceneMs = 2000;
+
 void PlayScene(int ms, const std::string& sound, const std::string& picture);
 void ShowNotice(const std::string& text, const std::string& picturePath);
 void ShowRoomPicture();

@@ -13,7 +13,6 @@
 namespace {
 
 constexpr char kDeathNoticeSuffix[] = "が死んでしまいました。";
-constexpr int kSceneMs = 2000;
 
 }  // namespace
 
@@ -29,7 +28,7 @@ void CRoom::CheckDeath() {
     const std::string name = record.GetName();
     RemoveHamster(slot);
     ShowNotice(name + kDeathNoticeSuffix, DataFilePath("deceased", kDataKindPicture));
-    PlayScene(kSceneMs, "death.wav", "death");
+    PlayScene(kLifeSceneMs, "death.wav", "death");
     UpdateCageView(m_nCage);
     if (m_bSceneLoaded) SetMenuPanelCage(m_nCage);
   }

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int kStrPairBusy = 2250;
-constexpr int kSceneMs = 2000;
 constexpr char kCoatFolder[] = ".\\3d\\hamster\\";
 constexpr char kDesktopCoat[] = ".\\sl\\data\\figure.t";
 constexpr char kDefaultCoat[] = ".\\3d\\hamster\\figure.t";
@@ -48,7 +47,7 @@ bool CRoom::Desert(int slot, DesertCause cause) {
     Step();
     ShowRoomPicture();
   }
-  PlayScene(kSceneMs, "desertion.wav", "desertion");
+  PlayScene(kLifeSceneMs, "desertion.wav", "desertion");
 
   if (!platform::ProgramProcesses().StartDetached(program, {}, platform::GamePath::ProgramFolder())) {
     // Nothing walks on the desktop: its coat and the hamster go back as they
