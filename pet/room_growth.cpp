@@ -32,7 +32,11 @@ void CRoom::GrowBabies() {
   bool grown = false;
   for (int i = GetBabyCount() - 1; i >= 0; --i) {
     const std::int64_t hours = (now - m_babies[static_cast<std::size_t>(i)].birth) / 3600;
-    if (hours >= kGrowUpHours && GetPendingHamsterCount() < kMostPending) grown = BabyToHamster(i) || grown;
+    if (hours < kGrowUpHours || GetPendingHamsterCount() >= kMostPending) continue;
+    // What stops one baby (no free letter, no folder) stops the rest: they
+    // wait together, and the player is told once.
+    if (!BabyToHamster(i)) break;
+    grown = true;
   }
   if (grown) UpdateCageView(m_nCage);
 }

@@ -141,6 +141,13 @@ TEST_F(GrowthTest, AFolderThatCannotBeMadeIsReportedAndTheBabyWaits) {
   EXPECT_EQ(m_room.GetBabyCount(), 1);
   EXPECT_TRUE(m_ui.pending.empty());
   EXPECT_FALSE(m_room.BabyToHamster(1));
+
+  // A growth of several babies says so once.
+  m_room.AddBaby(m_clock.Now() - 48 * kHour, 5);
+  m_room.AddBaby(m_clock.Now() - 48 * kHour, 7);
+  m_room.GrowBabies();
+  EXPECT_EQ(ShownTexts().size(), 2u);
+  EXPECT_EQ(m_room.GetBabyCount(), 3);
 }
 
 class DeathTest : public LifeTest {
