@@ -37,6 +37,8 @@ CPrimitiveList::CPrimitiveList()
 
 void CPrimitiveList::SetDepthBuckets(int count, float nearZ, float farZ) {
     m_bucketHeads.assign(static_cast<std::size_t>(std::max(count, 0)), kNoRecord);
+    m_nNearestBucket = 0;
+    m_nFarthestBucket = -1;
     m_fNear = nearZ;
     m_fFar = farZ;
     m_fStep = count > 0 ? (farZ - nearZ) / static_cast<float>(count) : 0.0f;
@@ -50,7 +52,12 @@ void CPrimitiveList::SetScreenOffset(int x, int y) {
 
 void CPrimitiveList::Clear() {
     m_nUsedWords = 0;
-    std::fill(m_bucketHeads.begin(), m_bucketHeads.end(), kNoRecord);
+    if (m_nNearestBucket <= m_nFarthestBucket) {
+        std::fill(m_bucketHeads.begin() + m_nNearestBucket, m_bucketHeads.begin() + m_nFarthestBucket + 1,
+                  kNoRecord);
+    }
+    m_nNearestBucket = BucketCount();
+    m_nFarthestBucket = -1;
     m_textures.clear();
     m_nTextureSlot = -1;
 }
@@ -132,6 +139,8 @@ std::int32_t CPrimitiveList::BeginRecord(float depth, int count, const int* xy, 
     }
     // Newest first within a bucket: the polygon added first is drawn last.
     m_bucketHeads[static_cast<std::size_t>(bucket)] = record;
+    m_nNearestBucket = std::min(m_nNearestBucket, bucket);
+    m_nFarthestBucket = std::max(m_nFarthestBucket, bucket);
     return record;
 }
 
@@ -240,7 +249,7 @@ void CPrimitiveList::AddModel(CModel& model, CCamera& camera, const CTexture* te
 }
 
 void CPrimitiveList::Draw(CRasterizer& rasterizer) const {
-    for (int bucket = BucketCount() - 1; bucket >= 0; --bucket) {
+    for (int bucket = m_nFarthestBucket; bucket >= m_nNearestBucket; --bucket) {
         for (std::int32_t record = m_bucketHeads[static_cast<std::size_t>(bucket)]; record != kNoRecord;) {
             const std::int32_t* words = &m_buffer[static_cast<std::size_t>(record)];
             const int type = words[kType];

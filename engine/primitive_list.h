@@ -87,6 +87,11 @@ private:
     std::vector<std::int32_t> m_buffer;
     int m_nUsedWords = 0;
     std::vector<std::int32_t> m_bucketHeads;  // word offsets, -1 = empty
+    // The buckets that hold records lie in nearest..farthest (an empty range
+    // when nearest > farthest): Draw and Clear walk only these, as a frame
+    // fills a small part of the depth range.
+    int m_nNearestBucket = 0;
+    int m_nFarthestBucket = -1;
     std::vector<TextureRef> m_textures;       // referenced by records' texture slot
     int m_nTextureSlot = -1;
     float m_fNear = 0.0f;
