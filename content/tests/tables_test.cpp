@@ -208,9 +208,9 @@ TEST_F(GameTablesTest, RemarkTablesCoverTheirValuesWithoutGaps) {
   };
   const RangeTable tables[] = {{"c_age", 0},    {"c_stress", 4},     {"c_motion", 3},  {"c_health", 5},
                                {"c_hunger", 2}, {"c_sanitation", 7}, {"c_intimacy", 1}};
-  for (const RangeTable& spec : tables) {
-    SCOPED_TRACE(spec.name);
-    const CsvTable table = Load(spec.name);
+  for (const RangeTable& rangeTable : tables) {
+    SCOPED_TRACE(rangeTable.name);
+    const CsvTable table = Load(rangeTable.name);
     const int columns = CsvColumnCount(table);
     ASSERT_GE(columns, 1);
     ASSERT_LE(columns, 12);
@@ -223,7 +223,7 @@ TEST_F(GameTablesTest, RemarkTablesCoverTheirValuesWithoutGaps) {
       }
     }
     // The age value is years x 10 + 1 from 1 up; the others span their limits.
-    const Limits limits = spec.limitColumn == 0 ? Limits{1, 100} : LimitsOf(spec.limitColumn);
+    const Limits limits = rangeTable.limitColumn == 0 ? Limits{1, 100} : LimitsOf(rangeTable.limitColumn);
     EXPECT_LE(ranges.front().low, limits.low);
     EXPECT_GE(ranges.back().high, limits.high);
     ASSERT_GE(CsvRowCount(table), 2) << "no remark row";

@@ -43,7 +43,7 @@ inline constexpr int kPlayType = 801;
 
 // One candidate of a behaviour entry; the hamsters of these tests have
 // character 1, so `score` goes into the bias word of character 1.
-struct RowSpec {
+struct RowScore {
   std::string name;
   int score = 1;
   int stay = 1;
@@ -176,14 +176,14 @@ class RoomTest : public GameFolderTest {
   }
 
   // The candidates after `action`, in order.
-  static void AddEntry(const std::string& action, const std::vector<RowSpec>& rows) {
+  static void AddEntry(const std::string& action, const std::vector<RowScore>& rows) {
     BehaviorEntry entry{action, static_cast<int>(g_CommonActions.rows.size()), static_cast<int>(rows.size())};
     g_CommonActions.entries.push_back(entry);
-    for (const RowSpec& spec : rows) {
+    for (const RowScore& given : rows) {
       BehaviorRow row;
-      row.name = spec.name;
-      row.words[11] = spec.score;
-      row.words[kWordStay] = spec.stay;
+      row.name = given.name;
+      row.words[11] = given.score;
+      row.words[kWordStay] = given.stay;
       g_CommonActions.rows.push_back(row);
     }
   }
