@@ -2,6 +2,7 @@
 
 #include "pet/behavior_tables.h"
 #include "pet/hamster_figure.h"
+#include "pet/life_constants.h"
 #include "pet/object_catalogue.h"
 #include "pet/param_limits.h"
 #include "pet/room.h"
@@ -26,9 +27,6 @@ constexpr Placement kObjects[] = {
     {kLadder, 0, 1, 0, 1}, {kTray, 1, 2, 0, 1}, {kHouse, 2, 2, 0, 1}, {kWheel, 2, 0, 0, 2}, {kBottle, 0, 2, 0, 1},
 };
 constexpr Placement kFloors[] = {{kFloorPlate, 0, 2, 1, 1}};
-
-constexpr int kMale = 1;
-constexpr int kFemale = 2;
 
 }  // namespace
 
@@ -66,8 +64,8 @@ std::unique_ptr<CHamsterFigure> MakeSampleHamster(const CRoom& room, int sex, in
 }
 
 void AddSampleHamsters(CRoom& room) {
-  auto male = MakeSampleHamster(room, kMale, 1, "a2");
-  auto female = MakeSampleHamster(room, kFemale, 6, "c3");
+  auto male = MakeSampleHamster(room, kSexMale, 1, "a2");
+  auto female = MakeSampleHamster(room, kSexFemale, 6, "c3");
   room.AddHamster(male, -1);
   room.AddHamster(female, -1);
 }
