@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "pet/behavior_tables.h"
 #include "pet/grid_queries.h"
 #include "pet/hamster_figure.h"
 #include "pet/param_limits.h"
@@ -37,6 +38,10 @@ std::unique_ptr<CHamsterFigure> CRoom::TakeHamster(int slot) {
   if (slot < 0 || slot >= kRoomSlots || !m_pSlots[slot]) return nullptr;
   std::unique_ptr<CHamsterFigure> hamster = std::move(m_pSlots[slot]);
   --m_nHamsters;
+  // The partner's joint action has no one left to share it.
+  m_bPairBusy = false;
+  m_bPairStarted = false;
+  m_nPairMode = kDefaultPairMode;
   // A hamster that was waiting to come back to this room need not wait for
   // a motion end that can no longer come.
   if (m_nHamsters == 0 && m_bReturnPending) CompleteReturn();

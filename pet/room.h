@@ -72,7 +72,8 @@ class CRoom {
   // and writes the slot into its record; on success the room owns it and
   // hamster is left empty. False when the room is full or the slot taken.
   bool AddHamster(std::unique_ptr<CHamsterFigure>& hamster, int slot);
-  // The hamster of the slot leaves the room; null for an empty slot.
+  // The hamster of the slot leaves the room, ending any joint action of the
+  // pair; null for an empty slot.
   std::unique_ptr<CHamsterFigure> TakeHamster(int slot);
   void UpdateAges();
 

@@ -344,6 +344,22 @@ TEST_F(RoomReturnTest, TheLastHamsterLeavingTakesTheWalkerBack) {
   EXPECT_EQ(m_room.GetHamsterCount(), 1);
 }
 
+TEST_F(RoomMotionTest, AHamsterTakenOutOfAMeetingEndsItForThePartner) {
+  AddEntry("walk1", {{"h-in3"}});
+  AddEntry("walk3", {{"h-in4"}});
+  Pair({1, 0, 0}, 1, "walk1", {1, 2, 0}, 3, "walk3");
+  m_partner->GetRecord().SetCharacter(4);
+  PartnerEndsToo();
+  m_room.NextMotion(m_hamster);
+  ASSERT_TRUE(m_room.m_bPairBusy);
+  m_room.m_bPairStarted = true;
+  std::unique_ptr<CHamsterFigure> taken = m_room.TakeHamster(1);
+  ASSERT_EQ(taken.get(), m_partner);
+  EXPECT_FALSE(m_room.m_bPairBusy);
+  EXPECT_FALSE(m_room.m_bPairStarted);
+  EXPECT_EQ(m_room.m_nPairMode, kDefaultPairMode);
+}
+
 TEST_F(RoomMotionTest, ATransitionBlendsFromTheLastPoseIntoTheFirstPoseOfTheAction) {
   auto slide = [](float from, float to) {
     TrackRecord track = RestTrack("bone");
