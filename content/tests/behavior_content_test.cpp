@@ -20,8 +20,10 @@
 #include "engine/model.h"
 #include "engine/motion.h"
 #include "pet/behavior_tables.h"
+#include "pet/hamster_brain.h"
 #include "platform/core/game_path.h"
 #include "platform/core/messages.h"
+#include "posed_model.h"
 
 namespace {
 
@@ -57,12 +59,6 @@ std::span<const BehaviorRow> RowsOf(const std::string& action)
 const PairActionTable& Pair(int mode) { return g_PairActions.at(static_cast<size_t>(mode - 1)); }
 
 bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
-
-int FacingAfter(const std::string& action)
-{
-    const char d = action.back();
-    return d >= '1' && d <= '4' ? std::vector<int>{3, 4, 1, 2}[static_cast<size_t>(d - '1')] : 0;
-}
 
 // Every name the tables can make a hamster's action.
 std::set<std::string> ActionNames()
@@ -168,25 +164,6 @@ protected:
         return names;
     }
 
-    int Bone(const std::string& name) const
-    {
-        for (int i = 0; i < m_hamster.GetBoneCount(); ++i)
-            if (m_hamster.GetBone(i).m_name == name)
-                return i;
-        return -1;
-    }
-
-    // Where a rest-pose point carried by a bone stands at a frame.
-    CVector3 Posed(CMotion& motion, int bone, const CVector3& point, float frame)
-    {
-        motion.Apply(frame);
-        CTransform rootRelative;
-        m_hamster.GetBone(bone).CopyRootRelative(rootRelative);
-        CTransform world;
-        m_hamster.m_root.CopyWorld(world);
-        return TransformPoint(world, TransformPoint(rootRelative, point));
-    }
-
     CModel m_hamster;
     CModel m_play;
 };
@@ -219,8 +196,8 @@ TEST_F(ActionMotions, TracksNameBonesAndPlayCarriesThePlayThing)
 
 TEST_F(ActionMotions, ActionsEndFacingTheirDigitAndMovesEndAtTheCentre)
 {
-    const int body = Bone("body");
-    const int head = Bone("head");
+    const int body = BoneIndex(m_hamster, "body");
+    const int head = BoneIndex(m_hamster, "head");
     ASSERT_GE(body, 0);
     ASSERT_GE(head, 0);
     const CVector3 pivot = RigidInverse(m_hamster.GetBone(body).m_rest).t;
@@ -232,20 +209,18 @@ TEST_F(ActionMotions, ActionsEndFacingTheirDigitAndMovesEndAtTheCentre)
         if (row.StayFlag() == 0)
             moves.insert(row.name);
     ASSERT_TRUE(moves.count("walk-1"));
-    // The world direction of facings 1..4 (grid +y runs along world -Z).
-    const CVector3 direction[4] = {{0, 0, -1}, {1, 0, 0}, {0, 0, 1}, {-1, 0, 0}};
     for (const std::string& name : ActionNames()) {
         SCOPED_TRACE(name);
         CMotion motion;
         ASSERT_EQ(read_tra_file(motion, (kActionFolder / (name + ".TRA")).string()), 0);
         ASSERT_EQ(refresh(motion, &m_hamster), 0);
         const float last = static_cast<float>(motion.GetFrameCount() - 1);
-        const CVector3 end = Posed(motion, body, pivot, last);
-        const int facing = name == "h-in5" ? 2 : FacingAfter(name);
+        const CVector3 end = PosedPoint(m_hamster, motion, body, pivot, last);
+        const int facing = name == "h-in5" ? 2 : FacingAfterAction(name);
         ASSERT_GE(facing, 1);
-        CVector3 look = Posed(motion, head, nose, last) - end;
+        CVector3 look = PosedPoint(m_hamster, motion, head, nose, last) - end;
         look.y = 0;
-        EXPECT_GT(Dot(Normalized(look), direction[facing - 1]), 0.97f);
+        EXPECT_GT(Dot(Normalized(look), FacingDirection(facing)), 0.97f);
         if (!moves.count(name))
             continue;
         if (StartsWith(name, "h-u")) {
@@ -426,8 +401,8 @@ TEST(BehaviorWeights, EveryMeetingCanEndAndBreedingPairsGetOn)
                             ends = ends || (row.EndsMeeting() && score > 0);
                             // Joint actions suit both facings: nothing else scores.
                             if (score > 0) {
-                                EXPECT_EQ(FacingAfter(row.ownName), row.EndsMeeting() ? (f + 1) % 4 + 1 : f);
-                                EXPECT_EQ(FacingAfter(row.partnerName), row.EndsMeeting() ? (g + 1) % 4 + 1 : g);
+                                EXPECT_EQ(FacingAfterAction(row.ownName), row.EndsMeeting() ? (f + 1) % 4 + 1 : f);
+                                EXPECT_EQ(FacingAfterAction(row.partnerName), row.EndsMeeting() ? (g + 1) % 4 + 1 : g);
                             }
                         }
                         EXPECT_TRUE(ends) << f << g << ownSex << partnerSex;

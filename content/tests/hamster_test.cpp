@@ -16,7 +16,9 @@
 #include "engine/model.h"
 #include "engine/motion.h"
 #include "engine/texture.h"
+#include "pet/hamster_brain.h"
 #include "pet/texture_bmp.h"
+#include "posed_model.h"
 
 namespace {
 
@@ -54,14 +56,6 @@ std::string Upper(std::string text)
 // The figure as the room places it: turned a quarter about +Y, in the cell centre.
 constexpr float kRoomTurn = 1.57f;
 
-// Direction of a facing in the world: grid +y runs along world -Z, grid +x along +X.
-CVector3 WorldDirection(int facing)
-{
-    static const CVector3 kDirection[4] = {{0, 0, -1}, {1, 0, 0}, {0, 0, 1}, {-1, 0, 0}};
-    return kDirection[facing - 1];
-}
-
-int FacingAfter(const std::string& action) { return std::vector<int>{3, 4, 1, 2}[action.back() - '1']; }
 
 class HamsterFiles : public ::testing::Test {
 protected:
@@ -71,25 +65,6 @@ protected:
         CTransform turn;
         turn.m = RotationY(kRoomTurn);
         m_model.m_root.SetLocal(turn);
-    }
-
-    int BoneIndex(const std::string& name) const
-    {
-        for (int i = 0; i < m_model.GetBoneCount(); ++i)
-            if (m_model.GetBone(i).m_name == name)
-                return i;
-        return -1;
-    }
-
-    // The world position of a rest-pose model point carried by a bone, at a frame.
-    CVector3 Posed(CMotion& motion, int bone, const CVector3& point, float frame)
-    {
-        motion.Apply(frame);
-        CTransform rootRelative;
-        m_model.GetBone(bone).CopyRootRelative(rootRelative);
-        CTransform world;
-        m_model.m_root.CopyWorld(world);
-        return TransformPoint(world, TransformPoint(rootRelative, point));
     }
 
     // Mean rest position of the vertices a bone carries.
@@ -136,7 +111,7 @@ TEST_F(HamsterFiles, ModelHasOneTopBoneAndEveryVertexOnce)
         EXPECT_LE(model.GetPolygonCount(), 700);
     }
     for (const char* bone : {"body", "head", "ear_l", "ear_r", "leg_fl", "leg_fr", "leg_bl", "leg_br", "tail"})
-        EXPECT_GE(BoneIndex(bone), 0) << bone;
+        EXPECT_GE(BoneIndex(m_model, bone), 0) << bone;
 }
 
 TEST_F(HamsterFiles, MotionsBindAndTheirKeysAreWellFormed)
@@ -195,8 +170,8 @@ TEST_F(HamsterFiles, MotionsBindAndTheirKeysAreWellFormed)
 
 TEST_F(HamsterFiles, ActionsFaceAndMoveAsTheirNamesSay)
 {
-    const int body = BoneIndex("body");
-    const int head = BoneIndex("head");
+    const int body = BoneIndex(m_model, "body");
+    const int head = BoneIndex(m_model, "head");
     ASSERT_GE(body, 0);
     ASSERT_GE(head, 0);
     const CVector3 nose = BoneCentre(head);
@@ -210,28 +185,28 @@ TEST_F(HamsterFiles, ActionsFaceAndMoveAsTheirNamesSay)
         ASSERT_EQ(refresh(motion, &m_model), 0);
         const float last = static_cast<float>(motion.GetFrameCount() - 1);
         // At the end the hamster stands where the room placed it, nose along its facing.
-        const CVector3 end = Posed(motion, body, pivot, last);
+        const CVector3 end = PosedPoint(m_model, motion, body, pivot, last);
         EXPECT_NEAR(end.x, restPivot.x, 1.0f);
         EXPECT_NEAR(end.z, restPivot.z, 1.0f);
         EXPECT_NEAR(std::hypot(restPivot.x, restPivot.z), 0.0f, 30.0f);
-        CVector3 look = Posed(motion, head, nose, last) - end;
+        CVector3 look = PosedPoint(m_model, motion, head, nose, last) - end;
         look.y = 0;
-        const CVector3 expected = WorldDirection(FacingAfter(action));
+        const CVector3 expected = FacingDirection(FacingAfterAction(action));
         EXPECT_GT(Dot(Normalized(look), expected), 0.98f);
 
         // Turns start one facing round (facings 1..4 run clockwise seen from
         // above, so a left turn ends one facing before the one it started in);
         // every other action starts in the facing it ends in.
-        const int facing = FacingAfter(action);
+        const int facing = FacingAfterAction(action);
         int startFacing = facing;
         if (action.rfind("turnl", 0) == 0)
             startFacing = facing % 4 + 1;
         else if (action.rfind("turnr", 0) == 0)
             startFacing = (facing + 2) % 4 + 1;
-        const CVector3 start = Posed(motion, body, pivot, 0.0f);
-        CVector3 startLook = Posed(motion, head, nose, 0.0f) - start;
+        const CVector3 start = PosedPoint(m_model, motion, body, pivot, 0.0f);
+        CVector3 startLook = PosedPoint(m_model, motion, head, nose, 0.0f) - start;
         startLook.y = 0;
-        EXPECT_GT(Dot(Normalized(startLook), WorldDirection(startFacing)), 0.98f);
+        EXPECT_GT(Dot(Normalized(startLook), FacingDirection(startFacing)), 0.98f);
 
         // A walk starts one cell behind, along the same facing; the others start
         // where they end.

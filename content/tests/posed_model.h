@@ -1,0 +1,35 @@
+#pragma once
+// Where a posed model's points stand and which way a facing points: the
+// content checks ask where a motion leaves the hamster and where it looks.
+#include <string>
+#include "engine/model.h"
+#include "engine/motion.h"
+#include "engine/transform.h"
+
+// Index of the bone with this name, -1 when the model has none.
+inline int BoneIndex(const CModel& model, const std::string& name)
+{
+    for (int i = 0; i < model.GetBoneCount(); ++i)
+        if (model.GetBone(i).m_name == name)
+            return i;
+    return -1;
+}
+
+// The world position of a rest-pose point carried by a bone, with the motion
+// applied at a frame.
+inline CVector3 PosedPoint(CModel& model, CMotion& motion, int bone, const CVector3& point, float frame)
+{
+    motion.Apply(frame);
+    CTransform rootRelative;
+    model.GetBone(bone).CopyRootRelative(rootRelative);
+    CTransform world;
+    model.m_root.CopyWorld(world);
+    return TransformPoint(world, TransformPoint(rootRelative, point));
+}
+
+// Direction of a facing 1..4 in the world: grid +y runs along world -Z, grid +x along +X.
+inline CVector3 FacingDirection(int facing)
+{
+    static const CVector3 kDirection[4] = {{0, 0, -1}, {1, 0, 0}, {0, 0, 1}, {-1, 0, 0}};
+    return kDirection[facing - 1];
+}
