@@ -6,7 +6,6 @@
 #include "pet/data_file.h"
 #include "pet/line_scrambler.h"
 #include "pet/message_box.h"
-#include "pet/string_table.h"
 #include "pet/ui_hooks.h"
 #include "platform/core/files.h"
 #include "platform/core/game_path.h"
@@ -135,7 +134,7 @@ std::optional<std::vector<std::string>> ReadPlainLines(const std::string& name, 
   path = DataFilePath(name, kDataKindTable);
   const std::optional<std::string> bytes = platform::Files::ReadFile(platform::GamePath::Resolve(path));
   if (!bytes) {
-    MessageBoxStr(FormatWithPath(StringTableText(kStrFileOpenError), path), platform::kButtonsOk);
+    ReportFileOpenError(path);
     return std::nullopt;
   }
   std::vector<std::string> lines;
@@ -161,7 +160,7 @@ bool LoadActionTable(const std::string& name, ParseRow parseRow, ActionTable<Row
   ActionTable<Row> read = BuildTable<Row>(*lines, parseRow);
   const bool headersOk = lines->size() >= 2 && !IsRowLine((*lines)[0]) && !IsRowLine((*lines)[1]);
   if (!headersOk || read.rows.empty()) {
-    MessageBoxStr(FormatWithPath(kFileDamagedText, path), platform::kButtonsOk | platform::kIconExclamation);
+    ReportFileDamaged(path);
     return false;
   }
   table = std::move(read);
