@@ -34,6 +34,17 @@ class RoomMotionTest : public RoomTest {
   }
   // The partner's motion ends within this tick as well.
   void PartnerEndsToo() { m_partner->m_nFrame = Frames(*m_partner) - 1; }
+  // Facing 1 from (1, 0, 0) and facing 3 from (1, 2, 0) both look at
+  // (1, 1, 0), and both motions end: the partner, of character 4, leads a
+  // meeting there.
+  void MeetFacingEachOther() {
+    AddEntry("walk1", {{"h-in3"}});
+    AddEntry("walk3", {{"h-in4"}});
+    Pair({1, 0, 0}, 1, "walk1", {1, 2, 0}, 3, "walk3");
+    m_partner->GetRecord().SetCharacter(4);
+    PartnerEndsToo();
+    m_room.NextMotion(m_hamster);
+  }
 
   CHamsterBrain& Brain() { return *m_hamster->GetBrain(); }
   CHamsterBrain& PartnerBrain() { return *m_partner->GetBrain(); }
@@ -140,13 +151,7 @@ TEST_F(RoomMotionTest, BothMotionsEndingTogetherMakeAJointDecisionWithEating) {
 }
 
 TEST_F(RoomMotionTest, AMeetingStartsWhenBothTurnToTheSameCell) {
-  AddEntry("walk1", {{"h-in3"}});
-  AddEntry("walk3", {{"h-in4"}});
-  // Facing 1 from (1, 0, 0) and facing 3 from (1, 2, 0): both look at (1, 1, 0).
-  Pair({1, 0, 0}, 1, "walk1", {1, 2, 0}, 3, "walk3");
-  m_partner->GetRecord().SetCharacter(4);
-  PartnerEndsToo();
-  m_room.NextMotion(m_hamster);
+  MeetFacingEachOther();
   EXPECT_TRUE(m_room.m_bPairBusy);
   EXPECT_FALSE(m_room.m_bPairStarted);
   EXPECT_EQ(Brain().m_szAction, "h-in3");
@@ -345,12 +350,7 @@ TEST_F(RoomReturnTest, TheLastHamsterLeavingTakesTheWalkerBack) {
 }
 
 TEST_F(RoomMotionTest, AHamsterTakenOutOfAMeetingEndsItForThePartner) {
-  AddEntry("walk1", {{"h-in3"}});
-  AddEntry("walk3", {{"h-in4"}});
-  Pair({1, 0, 0}, 1, "walk1", {1, 2, 0}, 3, "walk3");
-  m_partner->GetRecord().SetCharacter(4);
-  PartnerEndsToo();
-  m_room.NextMotion(m_hamster);
+  MeetFacingEachOther();
   ASSERT_TRUE(m_room.m_bPairBusy);
   m_room.m_bPairStarted = true;
   std::unique_ptr<CHamsterFigure> taken = m_room.TakeHamster(1);
