@@ -74,30 +74,59 @@ std::uint16_t Blend(std::uint16_t texel, std::uint16_t pixel) {
     return static_cast<std::uint16_t>(((texel & kBlendMask) >> 1) + ((pixel & kBlendMask) >> 1));
 }
 
+bool FitsInt32(std::int64_t value) { return value == static_cast<std::int32_t>(value); }
+
+// The reads a texture's block serves, as indices from texel (0, 0): the
+// picture's rows and the guard rows around them.
+class TexelBlock {
+public:
+    TexelBlock(int pitch, int height)
+        : m_pitch(pitch),
+          m_first(-static_cast<std::int64_t>(CTexture::kGuardRows) * pitch),
+          m_last((static_cast<std::int64_t>(height) + CTexture::kGuardRows) * pitch - 1) {}
+
+    // Whether every 16.16 coordinate pair with u in uMin..uMax and v in
+    // vMin..vMax stays unwrapped in 32 bits and reads inside the block. The read
+    // index grows with both u and v, so the box's corners bound it.
+    bool Holds(std::int64_t uMin, std::int64_t uMax, std::int64_t vMin, std::int64_t vMax) const {
+        if (!FitsInt32(uMin) || !FitsInt32(uMax) || !FitsInt32(vMin) || !FitsInt32(vMax)) {
+            return false;
+        }
+        return (vMin >> 16) * m_pitch + (uMin >> 16) >= m_first && (vMax >> 16) * m_pitch + (uMax >> 16) <= m_last;
+    }
+    std::int64_t Clamp(std::int64_t index) const { return std::clamp(index, m_first, m_last); }
+    std::int64_t Pitch() const { return m_pitch; }
+
+private:
+    std::int64_t m_pitch;
+    std::int64_t m_first;
+    std::int64_t m_last;
+};
+
 // Reads the texels of one span. u and v are linear along a row, so testing the
 // span's two ends tells whether every read stays inside the texture's block; a
 // span that leaves it takes a slower path that clamps each read into the block.
+// The scan conversion already vouches for whole halves of most triangles.
 template <class Texel>
 class TexelSampler {
 public:
     TexelSampler(const void* texels, int pitch, int height)
-        : m_texels(static_cast<const Texel*>(texels)),
-          m_pitch(pitch),
-          m_first(-static_cast<std::int64_t>(CTexture::kGuardRows) * pitch),
-          m_last((static_cast<std::int64_t>(height) + CTexture::kGuardRows) * pitch - 1) {}
+        : m_texels(static_cast<const Texel*>(texels)), m_block(pitch, height) {}
 
     template <class Write>
-    void Run(std::int32_t u, std::int32_t v, std::int32_t du, std::int32_t dv, int count, Write write) const {
-        if (SpanInside(u, v, du, dv, count)) {
+    void Run(std::int32_t u, std::int32_t v, std::int32_t du, std::int32_t dv, int count, bool vouched,
+             Write write) const {
+        const std::int64_t pitch = m_block.Pitch();
+        if (vouched || SpanInside(u, v, du, dv, count)) {
             for (int i = 0; i < count; ++i) {
-                write(i, m_texels[(v >> 16) * m_pitch + (u >> 16)]);
+                write(i, m_texels[(v >> 16) * pitch + (u >> 16)]);
                 u = WrapAdd(u, du);
                 v = WrapAdd(v, dv);
             }
         } else {
             for (int i = 0; i < count; ++i) {
-                const std::int64_t index = static_cast<std::int64_t>(v >> 16) * m_pitch + (u >> 16);
-                write(i, m_texels[std::clamp(index, m_first, m_last)]);
+                const std::int64_t index = static_cast<std::int64_t>(v >> 16) * pitch + (u >> 16);
+                write(i, m_texels[m_block.Clamp(index)]);
                 u = WrapAdd(u, du);
                 v = WrapAdd(v, dv);
             }
@@ -108,21 +137,41 @@ private:
     bool SpanInside(std::int32_t u, std::int32_t v, std::int32_t du, std::int32_t dv, int count) const {
         const std::int64_t uEnd = u + static_cast<std::int64_t>(count - 1) * du;
         const std::int64_t vEnd = v + static_cast<std::int64_t>(count - 1) * dv;
-        if (uEnd != static_cast<std::int32_t>(uEnd) || vEnd != static_cast<std::int32_t>(vEnd)) {
-            return false;  // the coordinates wrap inside the span
-        }
-        const std::int64_t u0 = u >> 16, u1 = uEnd >> 16;
-        const std::int64_t v0 = v >> 16, v1 = vEnd >> 16;
-        // The read index grows with both u and v, so the corners of their box bound it.
-        return std::min(v0, v1) * m_pitch + std::min(u0, u1) >= m_first &&
-               std::max(v0, v1) * m_pitch + std::max(u0, u1) <= m_last;
+        return m_block.Holds(std::min<std::int64_t>(u, uEnd), std::max<std::int64_t>(u, uEnd),
+                             std::min<std::int64_t>(v, vEnd), std::max<std::int64_t>(v, vEnd));
     }
 
     const Texel* m_texels;
-    std::int64_t m_pitch;
-    std::int64_t m_first;
-    std::int64_t m_last;
+    TexelBlock m_block;
 };
+
+// Whether every read of the rows of one half stays inside the block: rows
+// 0..rows - 1 from the edges' current place, each pixel i of a row reading
+// (u + i dudx, v + i dvdx) from the left edge's u and v. Everything is linear
+// in the row and the pixel, so the extremes lie at the first and last rows and
+// at the widest span; a span is at most one pixel wider than its edges'
+// distance truncated. False whenever an edge could wrap, leaving the spans to
+// be checked one by one.
+template <class Edge>
+bool HalfReadsInside(const TexelBlock& block, const Edge& left, const Edge& right, std::int64_t rows,
+                     std::int32_t dudx, std::int32_t dvdx) {
+    const std::int64_t k = rows - 1;
+    const std::int64_t leftX = left.x + k * left.dx;
+    const std::int64_t rightX = right.x + k * right.dx;
+    const std::int64_t u = left.u + k * left.du;
+    const std::int64_t v = left.v + k * left.dv;
+    if (!FitsInt32(leftX) || !FitsInt32(rightX) || !FitsInt32(u) || !FitsInt32(v)) {
+        return false;
+    }
+    const std::int64_t widestStep =
+        std::max<std::int64_t>({0, (static_cast<std::int64_t>(right.x) - left.x) >> 16, (rightX - leftX) >> 16});
+    const std::int64_t uAcross = widestStep * dudx;
+    const std::int64_t vAcross = widestStep * dvdx;
+    return block.Holds(std::min<std::int64_t>(left.u, u) + std::min<std::int64_t>(uAcross, 0),
+                       std::max<std::int64_t>(left.u, u) + std::max<std::int64_t>(uAcross, 0),
+                       std::min<std::int64_t>(left.v, v) + std::min<std::int64_t>(vAcross, 0),
+                       std::max<std::int64_t>(left.v, v) + std::max<std::int64_t>(vAcross, 0));
+}
 
 }  // namespace
 
@@ -231,6 +280,11 @@ void CRasterizer::ScanTriangle(const int* xy, const int* uv, SpanFill&& fill) co
         shortEdge.Advance(static_cast<std::int32_t>(first - start));
         Edge& leftEdge = longIsLeft ? lng : shortEdge;
         Edge& rightEdge = longIsLeft ? shortEdge : lng;
+        bool vouched = false;
+        if constexpr (kTextured) {
+            vouched = HalfReadsInside(TexelBlock(m_nTexturePitch, m_nTextureHeight), leftEdge, rightEdge,
+                                      last - first, dudx, dvdx);
+        }
         for (std::int64_t y = first; y < last; ++y) {
             std::int32_t xl = leftEdge.x >> 16;
             std::int32_t xr = rightEdge.x >> 16;
@@ -244,7 +298,7 @@ void CRasterizer::ScanTriangle(const int* xy, const int* uv, SpanFill&& fill) co
             xr = std::min(xr, right);
             if (xl < xr) {
                 fill(Span{static_cast<int>(y), xl, static_cast<int>(static_cast<std::int64_t>(xr) - xl), u, v,
-                          dudx, dvdx});
+                          dudx, dvdx, vouched});
             }
             lng.Step();
             shortEdge.Step();
@@ -270,7 +324,7 @@ void CRasterizer::TexturedTriangle(const int* xy, const int* uv, Rule rule) {
     const TexelSampler<Texel> sampler(m_pTexture, m_nTexturePitch, m_nTextureHeight);
     ScanTriangle<true>(xy, uv, [&](const Span& span) {
         Pixel* out = TargetRow<Pixel>(span.y) + span.x;
-        sampler.Run(span.u, span.v, span.du, span.dv, span.count,
+        sampler.Run(span.u, span.v, span.du, span.dv, span.count, span.readsVouched,
                     [out, rule](int i, Texel texel) { rule(out[i], texel); });
     });
 }

@@ -51,7 +51,8 @@ public:
 private:
     // One row's run of pixels, already clipped: screen row y, columns
     // x .. x + count - 1, texture coordinates (16.16) at the first pixel and
-    // their steps per pixel.
+    // their steps per pixel; readsVouched when every texel read of the span is
+    // known to stay inside the texture's block.
     struct Span {
         int y;
         int x;
@@ -60,6 +61,7 @@ private:
         std::int32_t v;
         std::int32_t du;
         std::int32_t dv;
+        bool readsVouched;
     };
 
     template <bool kTextured, class SpanFill>
