@@ -118,8 +118,11 @@ public:
              Write write) const {
         const std::int64_t pitch = m_block.Pitch();
         if (vouched || SpanInside(u, v, du, dv, count)) {
+            // Inside the block an index fits 32 bits (a texture is far smaller),
+            // which spares the inner loop its widening.
+            const auto narrowPitch = static_cast<std::int32_t>(pitch);
             for (int i = 0; i < count; ++i) {
-                write(i, m_texels[(v >> 16) * pitch + (u >> 16)]);
+                write(i, m_texels[(v >> 16) * narrowPitch + (u >> 16)]);
                 u = WrapAdd(u, du);
                 v = WrapAdd(v, dv);
             }
