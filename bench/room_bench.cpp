@@ -38,11 +38,8 @@ void BM_RoomStep(benchmark::State& state) {
     state.SkipWithError("the game folder's tables cannot be read");
     return;
   }
-  CRoom room(0);
-  SingleRoomSanitation sanitation(room);
-  SetProgramCageSanitation(&sanitation);
-  FurnishSampleCage(room);
-  AddSampleHamsters(room);
+  SampleCage cage;
+  CRoom& room = cage.Room();
   if (!room.Create()) {
     state.SkipWithError("the cage's scene cannot be loaded");
     return;
@@ -53,7 +50,6 @@ void BM_RoomStep(benchmark::State& state) {
   }
   state.counters["ticks/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["boxes"] = static_cast<double>(messages.Log().size());
-  SetProgramCageSanitation(nullptr);
   platform::SetProgramMessages(nullptr);
 }
 BENCHMARK(BM_RoomStep)->Arg(1)->Arg(0)->ArgName("big")->Unit(benchmark::kMicrosecond);

@@ -77,3 +77,11 @@ int SingleRoomSanitation::GetSanitation(int cage) const {
 void SingleRoomSanitation::SetSanitation(int cage, int value) {
   if (cage == m_room.GetCage()) m_room.SetSanitation(value);
 }
+
+SampleCage::SampleCage() {
+  SetProgramCageSanitation(&m_sanitation);
+  FurnishSampleCage(m_room);
+  AddSampleHamsters(m_room);
+}
+
+SampleCage::~SampleCage() { SetProgramCageSanitation(nullptr); }

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "pet/cage_sanitation.h"
+#include "pet/room.h"
 
-class CRoom;
 class CHamsterFigure;
 
 // The tables a shown cage reads: parameter limits, behaviour, pair and sound
@@ -36,4 +36,20 @@ class SingleRoomSanitation final : public CageSanitation {
 
  private:
   CRoom& m_room;
+};
+
+// Cage 0, furnished, with the sample pair, whose sanitation is the program's
+// cage sanitation while it lives. Create it after LoadCageWorldTables.
+class SampleCage {
+ public:
+  SampleCage();
+  ~SampleCage();
+  SampleCage(const SampleCage&) = delete;
+  SampleCage& operator=(const SampleCage&) = delete;
+
+  CRoom& Room() { return m_room; }
+
+ private:
+  CRoom m_room{0};
+  SingleRoomSanitation m_sanitation{m_room};
 };

@@ -44,11 +44,8 @@ TEST(RoomSoakTest, AFurnishedCageLivesFiftyThousandTicks) {
   g_nSpeed = 2;
 
   ASSERT_TRUE(LoadCageWorldTables());
-  CRoom room(0);
-  SingleRoomSanitation sanitation(room);
-  SetProgramCageSanitation(&sanitation);
-  FurnishSampleCage(room);
-  AddSampleHamsters(room);
+  SampleCage cage;
+  CRoom& room = cage.Room();
   ASSERT_TRUE(room.Create());
   auto* tray = dynamic_cast<CRoomObject*>(room.GetGrid().GetObjectAt(1, 2, 0));
   ASSERT_NE(tray, nullptr);
@@ -82,7 +79,6 @@ TEST(RoomSoakTest, AFurnishedCageLivesFiftyThousandTicks) {
   EXPECT_TRUE(met) << "they never met";
   EXPECT_TRUE(played) << "nobody played";
 
-  SetProgramCageSanitation(nullptr);
   SetMainWindowHook(nullptr);
   platform::SetProgramClock(nullptr);
   platform::SetProgramMessages(nullptr);

@@ -150,11 +150,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cage_sheet: the tables of %s cannot be read\n", options.game.c_str());
     return 1;
   }
-  CRoom room(0);
-  SingleRoomSanitation sanitation(room);
-  SetProgramCageSanitation(&sanitation);
-  FurnishSampleCage(room);
-  AddSampleHamsters(room);
+  SampleCage cage;
+  CRoom& room = cage.Room();
   if (!room.Create()) {
     std::fprintf(stderr, "cage_sheet: the cage's scene cannot be loaded from %s\n", options.game.c_str());
     return 1;
@@ -189,7 +186,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cage_sheet: %s\n", error.c_str());
     return 1;
   }
-  SetProgramCageSanitation(nullptr);
   platform::SetProgramMessages(nullptr);
   return 0;
 }
