@@ -281,30 +281,37 @@ void CRasterizer::ScanTriangle(const int* xy, const int* uv, SpanFill&& fill) co
         Edge lng = longEdge;
         lng.Advance(static_cast<std::int32_t>(first - yt));
         shortEdge.Advance(static_cast<std::int32_t>(first - start));
-        Edge& leftEdge = longIsLeft ? lng : shortEdge;
-        Edge& rightEdge = longIsLeft ? shortEdge : lng;
-        bool vouched = false;
-        if constexpr (kTextured) {
-            vouched = HalfReadsInside(TexelBlock(m_nTexturePitch, m_nTextureHeight), leftEdge, rightEdge,
-                                      last - first, dudx, dvdx);
-        }
-        for (std::int64_t y = first; y < last; ++y) {
-            std::int32_t xl = leftEdge.x >> 16;
-            std::int32_t xr = rightEdge.x >> 16;
-            std::int32_t u = leftEdge.u, v = leftEdge.v;
-            if (xl < left) {
-                const std::int32_t skipped = WrapSub(left, xl);
-                u = WrapAdd(u, WrapMul(skipped, dudx));
-                v = WrapAdd(v, WrapMul(skipped, dvdx));
-                xl = left;
+        // The rows walk their own copies of the edges, which keeps them in
+        // registers (references chosen at run time would pin them in memory).
+        auto walkRows = [&](Edge leftEdge, Edge rightEdge) {
+            bool vouched = false;
+            if constexpr (kTextured) {
+                vouched = HalfReadsInside(TexelBlock(m_nTexturePitch, m_nTextureHeight), leftEdge, rightEdge,
+                                          last - first, dudx, dvdx);
             }
-            xr = std::min(xr, right);
-            if (xl < xr) {
-                fill(Span{static_cast<int>(y), xl, static_cast<int>(static_cast<std::int64_t>(xr) - xl), u, v,
-                          dudx, dvdx, vouched});
+            for (std::int64_t y = first; y < last; ++y) {
+                std::int32_t xl = leftEdge.x >> 16;
+                std::int32_t xr = rightEdge.x >> 16;
+                std::int32_t u = leftEdge.u, v = leftEdge.v;
+                if (xl < left) {
+                    const std::int32_t skipped = WrapSub(left, xl);
+                    u = WrapAdd(u, WrapMul(skipped, dudx));
+                    v = WrapAdd(v, WrapMul(skipped, dvdx));
+                    xl = left;
+                }
+                xr = std::min(xr, right);
+                if (xl < xr) {
+                    fill(Span{static_cast<int>(y), xl, static_cast<int>(static_cast<std::int64_t>(xr) - xl), u, v,
+                              dudx, dvdx, vouched});
+                }
+                leftEdge.Step();
+                rightEdge.Step();
             }
-            lng.Step();
-            shortEdge.Step();
+        };
+        if (longIsLeft) {
+            walkRows(lng, shortEdge);
+        } else {
+            walkRows(shortEdge, lng);
         }
     };
 
