@@ -269,6 +269,7 @@ void CRasterizer::ScanTriangle(const int* xy, const int* uv, SpanFill&& fill) co
         dvdx = WrapDiv(WrapSub(WrapMul(WrapSub(vm, vt), kOne), WrapMul(longEdge.dv, rowsTM)), divisor);
     }
     const bool longIsLeft = width > 0;
+    const TexelBlock block(m_nTexturePitch, m_nTextureHeight);
 
     // Rows first <= y < last of one half, with the short edge starting at row
     // `start`; the long edge is placed directly at each half's first drawn row.
@@ -286,8 +287,7 @@ void CRasterizer::ScanTriangle(const int* xy, const int* uv, SpanFill&& fill) co
         auto walkRows = [&](Edge leftEdge, Edge rightEdge) {
             bool vouched = false;
             if constexpr (kTextured) {
-                vouched = HalfReadsInside(TexelBlock(m_nTexturePitch, m_nTextureHeight), leftEdge, rightEdge,
-                                          last - first, dudx, dvdx);
+                vouched = HalfReadsInside(block, leftEdge, rightEdge, last - first, dudx, dvdx);
             }
             for (std::int64_t y = first; y < last; ++y) {
                 std::int32_t xl = leftEdge.x >> 16;
