@@ -1,6 +1,7 @@
 #include "engine/primitive_list.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <new>
 
@@ -37,6 +38,7 @@ CPrimitiveList::CPrimitiveList()
 
 void CPrimitiveList::SetDepthBuckets(int count, float nearZ, float farZ) {
     m_bucketHeads.assign(static_cast<std::size_t>(std::max(count, 0)), kNoRecord);
+    m_occupied.assign(static_cast<std::size_t>((std::max(count, 0) + kBucketsPerWord - 1) / kBucketsPerWord), 0);
     m_nNearestBucket = 0;
     m_nFarthestBucket = -1;
     m_fNear = nearZ;
@@ -55,6 +57,8 @@ void CPrimitiveList::Clear() {
     if (m_nNearestBucket <= m_nFarthestBucket) {
         std::fill(m_bucketHeads.begin() + m_nNearestBucket, m_bucketHeads.begin() + m_nFarthestBucket + 1,
                   kNoRecord);
+        std::fill(m_occupied.begin() + m_nNearestBucket / kBucketsPerWord,
+                  m_occupied.begin() + m_nFarthestBucket / kBucketsPerWord + 1, 0);
     }
     m_nNearestBucket = BucketCount();
     m_nFarthestBucket = -1;
@@ -139,6 +143,7 @@ std::int32_t CPrimitiveList::BeginRecord(float depth, int count, const int* xy, 
     }
     // Newest first within a bucket: the polygon added first is drawn last.
     m_bucketHeads[static_cast<std::size_t>(bucket)] = record;
+    m_occupied[static_cast<std::size_t>(bucket / kBucketsPerWord)] |= std::uint64_t{1} << (bucket % kBucketsPerWord);
     m_nNearestBucket = std::min(m_nNearestBucket, bucket);
     m_nFarthestBucket = std::max(m_nFarthestBucket, bucket);
     return record;
@@ -249,35 +254,48 @@ void CPrimitiveList::AddModel(CModel& model, CCamera& camera, const CTexture* te
 }
 
 void CPrimitiveList::Draw(CRasterizer& rasterizer) const {
-    for (int bucket = m_nFarthestBucket; bucket >= m_nNearestBucket; --bucket) {
-        for (std::int32_t record = m_bucketHeads[static_cast<std::size_t>(bucket)]; record != kNoRecord;) {
-            const std::int32_t* words = &m_buffer[static_cast<std::size_t>(record)];
-            const int type = words[kType];
-            const int count = words[kCount];
-            if (type == PRIM_FLAT || type == PRIM_CHECKER) {
-                const int* xy = words + kSolidHeaderWords;
-                const auto colour = static_cast<std::uint16_t>(words[kColour]);
-                if (type == PRIM_FLAT) {
-                    rasterizer.DrawFlat(count, xy, colour);
-                } else {
-                    rasterizer.DrawChecker(count, xy, colour);
-                }
-            } else {
-                const int slot = words[kTextureSlot];
-                const TextureRef texture =
-                    slot >= 0 ? m_textures[static_cast<std::size_t>(slot)] : TextureRef{nullptr, 0, 0};
-                rasterizer.SetTexture(texture.texels, words[kPitch], texture.height);
-                const int* xy = words + kTexturedHeaderWords;
-                const int* uv = xy + 2 * count;
-                switch (m_bDrawAllKeyed ? PRIM_KEYED : type) {
-                    case PRIM_TEXTURED: rasterizer.DrawTextured(count, xy, uv); break;
-                    case PRIM_KEYED: rasterizer.DrawKeyed(count, xy, uv); break;
-                    case PRIM_BLEND: rasterizer.DrawBlend(count, xy, uv); break;
-                    case PRIM_KEYED_BLEND: rasterizer.DrawKeyedBlend(count, xy, uv); break;
-                    default: break;
-                }
+    if (m_nNearestBucket > m_nFarthestBucket) {
+        return;
+    }
+    // Far to near over the occupied buckets only, found a word of bits at a time.
+    for (int word = m_nFarthestBucket / kBucketsPerWord; word >= m_nNearestBucket / kBucketsPerWord; --word) {
+        std::uint64_t bits = m_occupied[static_cast<std::size_t>(word)];
+        while (bits != 0) {
+            const int bit = kBucketsPerWord - 1 - std::countl_zero(bits);
+            bits &= ~(std::uint64_t{1} << bit);
+            const int bucket = word * kBucketsPerWord + bit;
+            for (std::int32_t record = m_bucketHeads[static_cast<std::size_t>(bucket)]; record != kNoRecord;) {
+                const std::int32_t* words = &m_buffer[static_cast<std::size_t>(record)];
+                DrawRecord(rasterizer, words);
+                record = words[kNext];
             }
-            record = words[kNext];
         }
+    }
+}
+
+void CPrimitiveList::DrawRecord(CRasterizer& rasterizer, const std::int32_t* words) const {
+    const int type = words[kType];
+    const int count = words[kCount];
+    if (type == PRIM_FLAT || type == PRIM_CHECKER) {
+        const int* xy = words + kSolidHeaderWords;
+        const auto colour = static_cast<std::uint16_t>(words[kColour]);
+        if (type == PRIM_FLAT) {
+            rasterizer.DrawFlat(count, xy, colour);
+        } else {
+            rasterizer.DrawChecker(count, xy, colour);
+        }
+        return;
+    }
+    const int slot = words[kTextureSlot];
+    const TextureRef texture = slot >= 0 ? m_textures[static_cast<std::size_t>(slot)] : TextureRef{nullptr, 0, 0};
+    rasterizer.SetTexture(texture.texels, words[kPitch], texture.height);
+    const int* xy = words + kTexturedHeaderWords;
+    const int* uv = xy + 2 * count;
+    switch (m_bDrawAllKeyed ? PRIM_KEYED : type) {
+        case PRIM_TEXTURED: rasterizer.DrawTextured(count, xy, uv); break;
+        case PRIM_KEYED: rasterizer.DrawKeyed(count, xy, uv); break;
+        case PRIM_BLEND: rasterizer.DrawBlend(count, xy, uv); break;
+        case PRIM_KEYED_BLEND: rasterizer.DrawKeyedBlend(count, xy, uv); break;
+        default: break;
     }
 }

@@ -82,6 +82,7 @@ private:
     // when the polygon is dropped; the caller fills the rest.
     std::int32_t BeginRecord(float depth, int count, const int* xy, PrimitiveType type, int words);
     bool Reserve(int bytes);
+    void DrawRecord(CRasterizer& rasterizer, const std::int32_t* words) const;
 
     std::vector<ProjectedVertex> m_projected;
     std::vector<std::int32_t> m_buffer;
@@ -92,6 +93,10 @@ private:
     // fills a small part of the depth range.
     int m_nNearestBucket = 0;
     int m_nFarthestBucket = -1;
+    // One bit per bucket, set while it holds records, so Draw steps over the
+    // empty ones between a frame's scattered depths a word at a time.
+    static constexpr int kBucketsPerWord = 64;
+    std::vector<std::uint64_t> m_occupied;
     std::vector<TextureRef> m_textures;       // referenced by records' texture slot
     int m_nTextureSlot = -1;
     float m_fNear = 0.0f;
