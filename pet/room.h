@@ -134,9 +134,6 @@ class CRoom {
   bool Desert(int slot, DesertCause cause = DesertCause::Walk);
 
  private:
-  // Takes the hamster out of the slot for good or for a walk; a joint
-  // action of the pair ends with it.
-  std::unique_ptr<CHamsterFigure> ReleaseSlot(int slot);
   // The last baby is gone: mothers of this cage, here or out walking, are
   // females again.
   void EndMotherhood();

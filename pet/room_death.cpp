@@ -41,16 +41,9 @@ void CRoom::RemoveHamster(int slot) {
     m_pSlots[slot]->Reset();
   }
   const std::string folder = m_pSlots[slot]->GetRecord().GetFolder();
-  ReleaseSlot(slot).reset();
+  TakeHamster(slot).reset();
   DeleteFolder(HamsterFolderPath(folder) + "\\");
   UpdateMenuPanelPetNames();
   UpdateCageView(m_nCage);
 }
 
-std::unique_ptr<CHamsterFigure> CRoom::ReleaseSlot(int slot) {
-  // The partner's joint action has no one left to share it.
-  m_bPairBusy = false;
-  m_bPairStarted = false;
-  m_nPairMode = 7;
-  return TakeHamster(slot);
-}

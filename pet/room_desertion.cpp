@@ -39,7 +39,7 @@ bool CRoom::Desert(int slot, DesertCause cause) {
     return false;
   }
 
-  g_pWalkingHamster = ReleaseSlot(slot);
+  g_pWalkingHamster = TakeHamster(slot);
   g_nWalkingCage = m_nCage;
   g_nWalkingSlot = slot;
   // The cage is drawn once without the hamster before the scene covers it.
