@@ -3,28 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <memory>
 #include <vector>
+
+#include "pet/bmp_file.h"
 
 namespace {
 
-constexpr std::size_t kFileHeaderBytes = 14;
-constexpr std::size_t kInfoHeaderBytes = 40;
-constexpr std::uint16_t kWhite555 = 0x7FFF;
 constexpr int kPaletteEntries = 256;
-
-std::uint32_t U16At(const std::uint8_t* p) { return static_cast<std::uint32_t>(p[0] | (p[1] << 8)); }
-std::uint32_t U32At(const std::uint8_t* p) { return U16At(p) | (U16At(p + 2) << 16); }
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-std::uint16_t Pixel555(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
-  const auto value = static_cast<std::uint16_t>((red >> 3) << 10 | (green >> 3) << 5 | (blue >> 3));
-  return value == kWhite555 ? kRoomKeyColour : value;
-}
 
 // What a sound header says, once checked against the file's length.
 struct BackgroundLayout {
@@ -37,25 +22,21 @@ struct BackgroundLayout {
   std::size_t paletteEntries = 0;
 };
 
-bool ReadLayout(const std::uint8_t* header, std::size_t fileBytes, BackgroundLayout& layout) {
-  if (header[0] != 'B' || header[1] != 'M') return false;
-  const std::uint32_t infoSize = U32At(header + 14);
-  const auto width = static_cast<std::int32_t>(U32At(header + 18));
-  const auto height = static_cast<std::int32_t>(U32At(header + 22));
-  const std::uint32_t compression = U32At(header + 30);
-  const std::uint32_t coloursUsed = U32At(header + 46);
-  if (infoSize < kInfoHeaderBytes || infoSize > fileBytes) return false;
+bool ReadLayout(const std::uint8_t* bytes, std::size_t fileBytes, BackgroundLayout& layout) {
+  BmpHeader header;
+  if (!ReadBmpHeader(bytes, header) || header.infoSize > fileBytes) return false;
   // Only the cage's own size: anything else would be drawn out of place.
-  if (width != kRoomWidth || (height != kRoomHeight && height != -kRoomHeight)) return false;
-  layout.bottomUp = height > 0;
-  layout.bitCount = U16At(header + 28);
-  layout.converted = compression == 0 && (layout.bitCount == 8 || layout.bitCount == 24);
+  if (header.width != kRoomWidth || (header.height != kRoomHeight && header.height != -kRoomHeight)) return false;
+  layout.bottomUp = header.height > 0;
+  layout.bitCount = header.bitCount;
+  layout.converted = header.compression == 0 && (layout.bitCount == 8 || layout.bitCount == 24);
   if (!layout.converted) return true;
-  layout.rowBytes = (static_cast<std::size_t>(kRoomWidth) * (layout.bitCount / 8) + 3) / 4 * 4;
-  layout.pixelOffset = U32At(header + 10);
-  layout.paletteOffset = kFileHeaderBytes + infoSize;
+  layout.rowBytes = BmpRowBytes(kRoomWidth, layout.bitCount);
+  layout.pixelOffset = header.pixelOffset;
+  layout.paletteOffset = kBmpFileHeaderBytes + header.infoSize;
   if (layout.bitCount == 8) {
-    layout.paletteEntries = coloursUsed == 0 ? kPaletteEntries : std::min<std::size_t>(coloursUsed, kPaletteEntries);
+    layout.paletteEntries =
+        header.coloursUsed == 0 ? kPaletteEntries : std::min<std::size_t>(header.coloursUsed, kPaletteEntries);
     if (layout.paletteOffset + 4 * layout.paletteEntries > layout.pixelOffset) return false;
   }
   if (layout.pixelOffset < layout.paletteOffset || layout.pixelOffset > fileBytes) return false;
@@ -72,7 +53,7 @@ bool ConvertRows(std::FILE* file, const BackgroundLayout& layout, platform::Pict
     std::vector<std::uint8_t> table(4 * layout.paletteEntries);
     if (!ReadAt(file, layout.paletteOffset, table.data(), table.size())) return false;
     for (std::size_t i = 0; i < layout.paletteEntries; ++i) {
-      palette[i] = Pixel555(table[4 * i + 2], table[4 * i + 1], table[4 * i]);
+      palette[i] = GameColour555(table[4 * i + 2], table[4 * i + 1], table[4 * i]);
     }
   }
   std::vector<std::uint8_t> rows(layout.rowBytes * kRoomHeight);
@@ -82,19 +63,19 @@ bool ConvertRows(std::FILE* file, const BackgroundLayout& layout, platform::Pict
     const std::uint8_t* in = rows.data() + layout.rowBytes * static_cast<std::size_t>(fileRow);
     std::uint16_t* out = back.Row(y);
     for (int x = 0; x < kRoomWidth; ++x) {
-      out[x] = layout.bitCount == 8 ? palette[in[x]] : Pixel555(in[3 * x + 2], in[3 * x + 1], in[3 * x]);
+      out[x] = layout.bitCount == 8 ? palette[in[x]] : GameColour555(in[3 * x + 2], in[3 * x + 1], in[3 * x]);
     }
   }
   return true;
 }
 
 bool ReadBackground(platform::Picture16& back, const std::string& path) {
-  const File file(std::fopen(path.c_str(), "rb"));
+  const BmpFile file(std::fopen(path.c_str(), "rb"));
   if (!file) return false;
   if (std::fseek(file.get(), 0, SEEK_END) != 0) return false;
   const long length = std::ftell(file.get());
   if (length < 0) return false;
-  std::uint8_t header[kFileHeaderBytes + kInfoHeaderBytes];
+  std::uint8_t header[kBmpHeaderBytes];
   BackgroundLayout layout;
   if (!ReadAt(file.get(), 0, header, sizeof header) ||
       !ReadLayout(header, static_cast<std::size_t>(length), layout)) {
