@@ -1,6 +1,7 @@
 #include "engine/transform.h"
 
 #include <cmath>
+#include <limits>
 
 bool operator==(const CTransform& a, const CTransform& b) { return a.m == b.m && a.t == b.t; }
 
@@ -39,7 +40,10 @@ CTransform BoneLocalTransform(const CVector3& translation, const CVector3& scale
     const float xx = d.x * d.x;
     const float yy = d.y * d.y;
     CMatrix3 r;
-    if (xx != 0.0f || yy != 0.0f) {
+    // A sideways part too small for its square to be a normal float would
+    // overflow t near -Z (NaN and infinity in the matrix): such a direction is
+    // on the axis.
+    if (xx + yy >= std::numeric_limits<float>::min()) {
         const float t = (1.0f - d.z) / (xx + yy);
         r = {{{d.z + yy * t, -d.x * d.y * t, d.x}, {-d.x * d.y * t, d.z + xx * t, d.y}, {-d.x, -d.y, d.z}}};
     } else {

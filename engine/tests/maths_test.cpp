@@ -1,5 +1,6 @@
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -128,6 +129,27 @@ TEST(Maths, BoneLocalTransformTurnsPlusZOntoTheDirection)
     const CTransform full = BoneLocalTransform({}, {2, 3, 4}, {0, 0, 1}, kPi / 2);
     ExpectVectorNear(full.m * CVector3{1, 0, 0}, {0, 2, 0});
     ExpectVectorNear(full.m * CVector3{0, 0, 1}, {0, 0, 4});
+}
+
+// Directions within a hair of -Z: the tiny sideways part must not turn the
+// matrix into NaN and infinity. Those whose part squares below the smallest
+// normal float are straight down; the others still turn +Z onto D.
+TEST(Maths, BoneLocalTransformNearMinusZStaysFinite)
+{
+    const CMatrix3 straightDown{{{1, 0, 0}, {0, -1, 0}, {0, 0, -1}}};
+    const std::vector<CVector3> onTheAxis = {{1e-20f, 0, -1}, {0, -1e-20f, -1}, {1e-30f, 1e-30f, -1}, {-1e-39f, 0, -1}};
+    for (const CVector3& d : onTheAxis)
+        EXPECT_EQ(BoneLocalTransform({}, {1, 1, 1}, d, 0.0f).m, straightDown) << d.x << "," << d.y;
+
+    const std::vector<CVector3> offTheAxis = {{1e-18f, 0, -1}, {0, 3e-19f, -1}, Normalized({1e-3f, -1e-3f, -1})};
+    for (const CVector3& d : offTheAxis) {
+        const CMatrix3 m = BoneLocalTransform({}, {1, 1, 1}, d, 0.0f).m;
+        for (const auto& row : m.m)
+            for (const float value : row)
+                ASSERT_TRUE(std::isfinite(value)) << d.x << "," << d.y;
+        ExpectVectorNear(m * CVector3{0, 0, 1}, d);
+        ExpectMatrixNear(Transpose(m) * m, g_identityMatrix);
+    }
 }
 
 TEST(Maths, TruncToInt32TruncatesTowardZeroAndSaturates)
