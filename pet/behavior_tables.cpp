@@ -9,6 +9,7 @@
 #include "pet/ui_hooks.h"
 #include "platform/core/files.h"
 #include "platform/core/game_path.h"
+#include "platform/core/leading_number.h"
 
 CommonActionTable g_CommonActions;
 std::array<PairActionTable, kPairModes> g_PairActions;
@@ -70,10 +71,10 @@ void FillWords(const std::vector<std::string_view>& cells, const std::array<int,
   for (std::size_t c = 0; c < last; ++c) {
     if (columnWord[c] < 0) continue;
     const bool present = c + 1 < cells.size();  // a comma follows it
-    words[static_cast<std::size_t>(columnWord[c])] = present ? ParseLeadingInt(cells[c]) : 0;
+    words[static_cast<std::size_t>(columnWord[c])] = present ? platform::ParseLeadingInt(cells[c]) : 0;
   }
   const std::string_view lastText = cells.size() > last ? cells[last] : cells.back();
-  words[static_cast<std::size_t>(columnWord[last])] = cells.size() > 1 ? ParseLeadingInt(lastText) : 0;
+  words[static_cast<std::size_t>(columnWord[last])] = cells.size() > 1 ? platform::ParseLeadingInt(lastText) : 0;
 }
 
 std::string CellText(const std::vector<std::string_view>& cells, std::size_t c) {

@@ -10,6 +10,7 @@
 #include "pet/message_box.h"
 #include "platform/core/files.h"
 #include "platform/core/game_path.h"
+#include "platform/core/leading_number.h"
 
 CsvTable::CsvTable(int rows)
     : m_nRows(std::max(rows, 1)), m_chars(static_cast<std::size_t>(m_nRows) * kCsvRowChars, '\0') {}
@@ -114,14 +115,14 @@ std::string CsvCellText(int row, int column, const CsvTable& table) {
 }
 
 int CsvCellInt(int row, int column, const CsvTable& table) {
-  return ParseLeadingInt(CsvCellText(row, column, table));
+  return platform::ParseLeadingInt(CsvCellText(row, column, table));
 }
 
 std::optional<int> CsvCellNumber(int row, int column, const CsvTable& table) {
   std::string cell;
   if (!GetCsvCell(row, column, cell, table)) return std::nullopt;
   if (cell.find_first_of("0123456789") == std::string::npos) return std::nullopt;
-  return ParseLeadingInt(cell);
+  return platform::ParseLeadingInt(cell);
 }
 
 CsvRange ParseCsvPair(int row, int column, const CsvTable& table) {
@@ -129,22 +130,8 @@ CsvRange ParseCsvPair(int row, int column, const CsvTable& table) {
   CsvRange range;
   const std::size_t open = cell.find('(');
   if (open == std::string::npos) return range;
-  range.low = ParseLeadingInt(std::string_view(cell).substr(open + 1));
+  range.low = platform::ParseLeadingInt(std::string_view(cell).substr(open + 1));
   const std::size_t comma = cell.find(',', open + 1);
-  if (comma != std::string::npos) range.high = ParseLeadingInt(std::string_view(cell).substr(comma + 1));
+  if (comma != std::string::npos) range.high = platform::ParseLeadingInt(std::string_view(cell).substr(comma + 1));
   return range;
-}
-
-std::int32_t ParseLeadingInt(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
-  std::int64_t value = 0;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-    value = std::min(value * 10 + (text[i] - '0'), kMax + 1);
-  }
-  if (negative) return static_cast<std::int32_t>(-value);
-  return static_cast<std::int32_t>(std::min(value, kMax));
 }

@@ -64,8 +64,3 @@ std::optional<int> CsvCellNumber(int row, int column, const CsvTable& table);
 
 // The cell read as (low,high); parts that are missing read as 0.
 CsvRange ParseCsvPair(int row, int column, const CsvTable& table);
-
-// The decimal number at the start of a text as the C library's atol reads it
-// (blanks skipped, optional sign, digits up to the first other character),
-// limited to the 32-bit range.
-std::int32_t ParseLeadingInt(std::string_view text);

@@ -1,12 +1,12 @@
 #include "pet/life_constants.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
 
 #include "pet/data_file.h"
+#include "platform/core/leading_number.h"
 
 double g_fDeathFactor = 0.5;
 double g_fBreedFactor = 0.5;
@@ -19,14 +19,7 @@ namespace {
 std::optional<double> ReadReal(int row, int column, const CsvTable& table) {
   std::string cell;
   if (!GetCsvCell(row, column, cell, table)) return std::nullopt;
-  const std::size_t start = cell.find_first_not_of(" \t");
-  if (start == std::string::npos) return std::nullopt;
-  const char* first = cell.data() + start;
-  if (*first == '+') ++first;
-  double value = 0.0;
-  const auto [end, error] = std::from_chars(first, cell.data() + cell.size(), value);
-  if (error != std::errc() || end == first || !std::isfinite(value)) return std::nullopt;
-  return value;
+  return platform::ParseLeadingReal(cell);
 }
 
 }  // namespace

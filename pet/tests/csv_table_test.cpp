@@ -168,13 +168,4 @@ TEST_F(CsvTableTest, ParseCsvPairForms) {
   EXPECT_EQ(shortRow.high, 0);
 }
 
-TEST(ParseLeadingInt, ReadsLikeAtolWithinThirtyTwoBits) {
-  EXPECT_EQ(ParseLeadingInt("  42abc"), 42);
-  EXPECT_EQ(ParseLeadingInt("-17"), -17);
-  EXPECT_EQ(ParseLeadingInt("x1"), 0);
-  EXPECT_EQ(ParseLeadingInt(""), 0);
-  EXPECT_EQ(ParseLeadingInt("99999999999"), 2147483647);
-  EXPECT_EQ(ParseLeadingInt("-99999999999"), -2147483648);
-}
-
 }  // namespace

@@ -34,7 +34,9 @@ bool EndsWithExe(const std::string& text)
 
 }  // namespace
 
-fs::path GamePath::Resolve(std::string_view systemPath)
+fs::path GamePath::Resolve(std::string_view systemPath) { return Resolve(systemPath, ProgramFolder()); }
+
+fs::path GamePath::Resolve(std::string_view systemPath, const fs::path& baseFolder)
 {
     std::string text(systemPath);
     std::replace(text.begin(), text.end(), '\\', '/');
@@ -42,7 +44,7 @@ fs::path GamePath::Resolve(std::string_view systemPath)
     if (EndsWithExe(text)) text.resize(text.size() - 4);
     fs::path path(text);
     if (path.is_absolute()) return path.lexically_normal();
-    return (ProgramFolder() / path).lexically_normal();
+    return (baseFolder / path).lexically_normal();
 }
 
 const fs::path& GamePath::ProgramFolder() { return ProgramFolderStorage(); }

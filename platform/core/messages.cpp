@@ -16,7 +16,17 @@ protected:
     }
 };
 
+std::string& CaptionStorage()
+{
+    static std::string caption(kMessageCaption);
+    return caption;
+}
+
 }  // namespace
+
+const std::string& MessageCaption() { return CaptionStorage(); }
+
+void SetMessageCaption(std::string_view caption) { CaptionStorage() = caption; }
 
 MessageAnswer PassiveAnswer(MessageStyle style)
 {
@@ -40,7 +50,7 @@ bool& MessageBoxOpenFlag()
 
 MessageAnswer Messages::Show(std::string_view text, MessageStyle style, int stringId)
 {
-    MessageRequest request{stringId, std::string(text), std::string(kMessageCaption), style};
+    MessageRequest request{stringId, std::string(text), MessageCaption(), style};
     MessageBoxOpenScope open;
     return Present(request);
 }

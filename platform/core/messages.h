@@ -34,7 +34,11 @@ inline constexpr MessageAnswer kAnswerIgnore = 5;
 inline constexpr MessageAnswer kAnswerYes = 6;
 inline constexpr MessageAnswer kAnswerNo = 7;
 
+// The caption of every box is the program's title: the game's until a
+// program (the desktop program, a plug-in) sets its own at start.
 inline constexpr std::string_view kMessageCaption = "Pelliwink";
+const std::string& MessageCaption();
+void SetMessageCaption(std::string_view caption);
 
 // The answer that changes nothing for a style: OK for a box with only OK,
 // otherwise Cancel, No or Ignore. Used where no person can answer.

@@ -1,7 +1,7 @@
 #include "platform/core/processes.h"
 
+#include <cerrno>
 #include <csignal>
-#include <thread>
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -55,11 +55,31 @@ private:
     posix_spawn_file_actions_t m_actions;
 };
 
+// The programs started here that have not been reaped yet.
+std::vector<pid_t>& Unreaped()
+{
+    static std::vector<pid_t> children;
+    return children;
+}
+
 }  // namespace
+
+std::size_t ReapEndedChildren()
+{
+    std::vector<pid_t>& children = Unreaped();
+    std::erase_if(children, [](pid_t pid) {
+        int status = 0;
+        pid_t result = ::waitpid(pid, &status, WNOHANG);
+        // Gone (reaped, or not ours any more) unless it still runs.
+        return result != 0 && !(result < 0 && errno == EINTR);
+    });
+    return children.size();
+}
 
 bool SystemProcesses::StartDetached(const std::filesystem::path& program, const std::vector<std::string>& arguments,
                                     const std::filesystem::path& workingFolder)
 {
+    ReapEndedChildren();
     if (!program.is_absolute()) return false;
     SpawnSetup setup;
     if (!setup.Prepare(workingFolder)) return false;
@@ -74,11 +94,7 @@ bool SystemProcesses::StartDetached(const std::filesystem::path& program, const 
     pid_t pid = 0;
     if (::posix_spawn(&pid, programText.c_str(), setup.Actions(), setup.Attributes(), argv.data(), environ) != 0)
         return false;
-    // Collect its exit status whenever it ends, so it leaves no zombie behind.
-    std::thread([pid] {
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-    }).detach();
+    Unreaped().push_back(pid);
     return true;
 }
 

@@ -18,11 +18,19 @@ public:
                                const std::filesystem::path& workingFolder) = 0;
 };
 
+// Starts programs with posix_spawn. A started program that has ended stays
+// a zombie until ReapEndedChildren collects it: the program's idle pump
+// calls that on every pass (and every start does too), so nothing waits on a
+// thread of its own.
 class SystemProcesses final : public Processes {
 public:
     bool StartDetached(const std::filesystem::path& program, const std::vector<std::string>& arguments,
                        const std::filesystem::path& workingFolder) override;
 };
+
+// Collects the exit status of every program started here that has ended,
+// without waiting; returns how many started programs still run.
+std::size_t ReapEndedChildren();
 
 // A backend for tests: logs each start and answers with a set result.
 class RecordingProcesses final : public Processes {

@@ -36,6 +36,16 @@ TEST_F(GamePathTest, MapsSystemPathsToTheLayout)
     for (const Case& c : cases) EXPECT_EQ(GamePath::Resolve(c.system), std::filesystem::path(c.mapped)) << c.system;
 }
 
+TEST_F(GamePathTest, ResolvesAgainstAGivenBaseFolder)
+{
+    const std::filesystem::path base = "/games/Cozumo/sl";
+    EXPECT_EQ(GamePath::Resolve("data\\figure.t", base), "/games/Cozumo/sl/data/figure.t");
+    EXPECT_EQ(GamePath::Resolve(".\\data\\..\\key.exe", base), "/games/Cozumo/sl/key");
+    EXPECT_EQ(GamePath::Resolve("/abs/x.wav", base), "/abs/x.wav");
+    EXPECT_EQ(GamePath::Resolve("sound\\a.wav", "relative/base"), "relative/base/sound/a.wav");
+    EXPECT_EQ(GamePath::Resolve(".\\dat\\x.qd"), GamePath::Resolve(".\\dat\\x.qd", GamePath::ProgramFolder()));
+}
+
 TEST(GamePathDefault, IsTheFolderOfTheRunningProgram)
 {
     EXPECT_TRUE(std::filesystem::exists(GamePath::ProgramFolder() / "platform_core_tests"));

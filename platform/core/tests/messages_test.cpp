@@ -65,6 +65,18 @@ TEST(Messages, PassiveAnswerChangesNothing)
     }
 }
 
+TEST(Messages, CaptionIsTheProgramsTitle)
+{
+    RecordingMessages messages;
+    SetMessageCaption("Sprillo");
+    messages.Show("a", kButtonsOk);
+    SetMessageCaption(kMessageCaption);
+    messages.Show("b", kButtonsOk);
+    ASSERT_EQ(messages.Log().size(), 2u);
+    EXPECT_EQ(messages.Log()[0].request.caption, "Sprillo");
+    EXPECT_EQ(messages.Log()[1].request.caption, "Pelliwink");
+}
+
 TEST(ProgramMessages, GoesThroughTheInstalledBackend)
 {
     RecordingMessages messages;

@@ -2,8 +2,11 @@
 
 #include <cstdio>
 
+#include <cerrno>
+
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "temp_folder.h"
@@ -57,6 +60,22 @@ TEST(SystemProcesses, ReportsWhatCannotStart)
     EXPECT_FALSE(processes.StartDetached(folder / "missing", {}, ""));
     EXPECT_FALSE(processes.StartDetached("printf", {"x"}, ""));   // no search along PATH
     EXPECT_FALSE(processes.StartDetached("/usr/bin/true", {}, folder / "missing"));
+}
+
+TEST(SystemProcesses, ReapsEndedProgramsWithoutWaiting)
+{
+    SystemProcesses processes;
+    ASSERT_TRUE(processes.StartDetached("/usr/bin/true", {}, ""));
+    ASSERT_TRUE(processes.StartDetached("/usr/bin/true", {}, ""));
+    // Block until a child has ended without collecting it, then let the
+    // reaper collect it; until every started program is collected.
+    while (ReapEndedChildren() > 0) {
+        siginfo_t info{};
+        ASSERT_EQ(::waitid(P_ALL, 0, &info, WEXITED | WNOWAIT), 0);
+    }
+    int status = 0;
+    EXPECT_EQ(::waitpid(-1, &status, WNOHANG), -1);   // no child left, not even a zombie
+    EXPECT_EQ(errno, ECHILD);
 }
 
 TEST(RecordingProcesses, LogsStartsAndAnswersAsSet)
