@@ -2,10 +2,12 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/core/installed_backend.h"
 
@@ -74,6 +76,24 @@ std::size_t ReapEndedChildren()
         return result != 0 && !(result < 0 && errno == EINTR);
     });
     return children.size();
+}
+
+std::optional<std::filesystem::path> FindProgramOnPath(std::string_view name)
+{
+    if (name.empty() || name.find('/') != std::string_view::npos) return std::nullopt;
+    const char* path = std::getenv("PATH");
+    std::string_view folders = path ? path : "";
+    while (!folders.empty()) {
+        std::size_t colon = folders.find(':');
+        std::filesystem::path folder(folders.substr(0, colon));
+        folders.remove_prefix(colon == std::string_view::npos ? folders.size() : colon + 1);
+        if (!folder.is_absolute()) continue;
+        std::filesystem::path candidate = folder / name;
+        std::error_code error;
+        if (std::filesystem::is_regular_file(candidate, error) && ::access(candidate.c_str(), X_OK) == 0)
+            return candidate;
+    }
+    return std::nullopt;
 }
 
 bool SystemProcesses::StartDetached(const std::filesystem::path& program, const std::vector<std::string>& arguments,

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -27,6 +29,11 @@ public:
     bool StartDetached(const std::filesystem::path& program, const std::vector<std::string>& arguments,
                        const std::filesystem::path& workingFolder) override;
 };
+
+// The absolute path of an executable file of that name in one of the
+// folders of PATH (absolute ones only, in order); nothing when there is none.
+// For the desktop's own tools (update-mime-database, xdg-screensaver).
+std::optional<std::filesystem::path> FindProgramOnPath(std::string_view name);
 
 // Collects the exit status of every program started here that has ended,
 // without waiting; returns how many started programs still run.

@@ -1,50 +1,14 @@
 #include "platform/core/single_instance.h"
 
-#include <cstdlib>
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include "platform/core/clock.h"
 #include "platform/core/runtime_folder.h"
-#include "temp_folder.h"
+#include "runtime_folder_fixture.h"
 
 namespace platform {
 namespace {
-
-// Points XDG_RUNTIME_DIR and TMPDIR at folders of the test, and puts them back.
-class RuntimeFolderTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        Save("XDG_RUNTIME_DIR", m_savedXdg);
-        Save("TMPDIR", m_savedTmp);
-        ::setenv("XDG_RUNTIME_DIR", m_runtime.Path().c_str(), 1);
-        ::setenv("TMPDIR", m_tmp.Path().c_str(), 1);
-    }
-    void TearDown() override
-    {
-        Restore("XDG_RUNTIME_DIR", m_savedXdg);
-        Restore("TMPDIR", m_savedTmp);
-        SetProgramClock(nullptr);
-    }
-
-    TempFolder m_runtime;
-    TempFolder m_tmp;
-
-private:
-    static void Save(const char* name, std::optional<std::string>& saved)
-    {
-        if (const char* value = std::getenv(name)) saved = value;
-    }
-    static void Restore(const char* name, const std::optional<std::string>& saved)
-    {
-        if (saved) ::setenv(name, saved->c_str(), 1);
-        else ::unsetenv(name);
-    }
-    std::optional<std::string> m_savedXdg;
-    std::optional<std::string> m_savedTmp;
-};
 
 TEST_F(RuntimeFolderTest, UsesOnlyAPrivateFolder)
 {
