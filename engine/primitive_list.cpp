@@ -274,11 +274,14 @@ void CPrimitiveList::Draw(CRasterizer& rasterizer) const {
 }
 
 void CPrimitiveList::DrawRecord(CRasterizer& rasterizer, const std::int32_t* words) const {
-    const int type = words[kType];
+    const auto type = static_cast<PrimitiveType>(words[kType]);
     const int count = words[kCount];
     if (type == PRIM_FLAT || type == PRIM_CHECKER) {
         const int* xy = words + kSolidHeaderWords;
         const auto colour = static_cast<std::uint16_t>(words[kColour]);
+        if (m_observer) {
+            m_observer(DrawnRecord{type, count, xy, nullptr, nullptr, 0, 0, colour});
+        }
         if (type == PRIM_FLAT) {
             rasterizer.DrawFlat(count, xy, colour);
         } else {
@@ -291,7 +294,11 @@ void CPrimitiveList::DrawRecord(CRasterizer& rasterizer, const std::int32_t* wor
     rasterizer.SetTexture(texture.texels, words[kPitch], texture.height);
     const int* xy = words + kTexturedHeaderWords;
     const int* uv = xy + 2 * count;
-    switch (m_bDrawAllKeyed ? PRIM_KEYED : type) {
+    const PrimitiveType drawn = m_bDrawAllKeyed ? PRIM_KEYED : type;
+    if (m_observer) {
+        m_observer(DrawnRecord{drawn, count, xy, uv, texture.texels, words[kPitch], texture.height, 0});
+    }
+    switch (drawn) {
         case PRIM_TEXTURED: rasterizer.DrawTextured(count, xy, uv); break;
         case PRIM_KEYED: rasterizer.DrawKeyed(count, xy, uv); break;
         case PRIM_BLEND: rasterizer.DrawBlend(count, xy, uv); break;

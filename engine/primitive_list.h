@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/camera.h"
@@ -18,6 +20,19 @@ enum PrimitiveType {
     PRIM_KEYED_BLEND = 3,
     PRIM_FLAT = 4,
     PRIM_CHECKER = 5,
+};
+
+// One record as Draw hands it to the rasterizer, for tools that study what a
+// frame draws. Pointers are valid during the call only.
+struct DrawnRecord {
+    PrimitiveType type;       // as drawn: keyed for every textured record in all-keyed lists
+    int count;                // 3 or 4 corners
+    const int* xy;
+    const int* uv;            // textured records; null for solid fills
+    const void* texels;       // textured records: row 0 of the texture
+    int pitch;
+    int height;
+    std::uint16_t colour;     // solid fills
 };
 
 // The per-frame list of screen-space polygons: posed models are projected into
@@ -63,6 +78,8 @@ public:
     // pixel (PRIM_CHECKER); dropped like AddPolygon.
     void AddSolidPolygon(float depth, int count, const int* xy, std::uint16_t colour, PrimitiveType type);
     void Draw(CRasterizer& rasterizer) const;
+    // Called with every record Draw draws, just before it is drawn; none by default.
+    void SetDrawObserver(std::function<void(const DrawnRecord&)> observer) { m_observer = std::move(observer); }
 
     // The bucket a depth goes to, or -1 when the depth is dropped.
     int BucketIndex(float depth) const;
@@ -106,4 +123,5 @@ private:
     int m_nOffsetY = 0;
     int m_nMinX, m_nMinY, m_nMaxX, m_nMaxY;
     bool m_bDrawAllKeyed = false;
+    std::function<void(const DrawnRecord&)> m_observer;
 };

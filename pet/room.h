@@ -56,6 +56,10 @@ class CRoom {
   void Compose();
 
   const platform::Picture16& GetPicture() const { return m_picture; }
+  // Sees every polygon the room draws, in drawing order (tools only).
+  void SetDrawObserver(std::function<void(const DrawnRecord&)> observer) {
+    m_list.SetDrawObserver(std::move(observer));
+  }
   const platform::Picture16& GetBackground() const { return m_back; }
   const platform::Picture16& GetHalfPicture() const { return m_half; }
 

@@ -155,6 +155,53 @@ TEST(PrimitiveListTest, AttributeChoosesTheFillUnlessAllAreKeyed) {
     }
 }
 
+// The observer sees each record as it is drawn: in drawing order, with the
+// type drawn (keyed in an all-keyed list), its corners and its texture.
+TEST(PrimitiveListTest, ObserverSeesRecordsInDrawingOrder) {
+    CTexture texture;
+    texture.Create(4, 3, 1);
+    const int uv[] = {0, 0, 3, 0, 0, 2, 3, 2};
+    CModel empty;
+    CCamera camera;
+    CPrimitiveList list;
+    list.SetDepthBuckets(10, 0.0f, 10.0f);
+    list.SetDrawAllKeyed(true);
+    list.AddModel(empty, camera, &texture);
+    list.AddPolygon(0.5f, 4, Square(0).data(), uv, 4);             // near: drawn last
+    list.AddSolidPolygon(9.5f, 3, Square(4).data(), 7, PRIM_FLAT);  // far: drawn first
+    struct Seen {
+        PrimitiveType type;
+        int count, x0;
+        const void* texels;
+        int pitch, height, u3;
+        std::uint16_t colour;
+    };
+    std::vector<Seen> seen;
+    list.SetDrawObserver([&seen](const DrawnRecord& r) {
+        seen.push_back({r.type, r.count, r.xy[0], r.texels, r.pitch, r.height, r.uv ? r.uv[6] : -1, r.colour});
+    });
+    TestCanvas canvas(12, 6);
+    CRasterizer rasterizer = canvas.Rasterizer();
+    list.Draw(rasterizer);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].type, PRIM_FLAT);
+    EXPECT_EQ(seen[0].count, 3);
+    EXPECT_EQ(seen[0].x0, 4);
+    EXPECT_EQ(seen[0].texels, nullptr);
+    EXPECT_EQ(seen[0].colour, 7);
+    EXPECT_EQ(seen[1].type, PRIM_KEYED);
+    EXPECT_EQ(seen[1].count, 4);
+    EXPECT_EQ(seen[1].x0, 0);
+    EXPECT_EQ(seen[1].texels, texture.m_pPixels);
+    EXPECT_EQ(seen[1].pitch, 4);
+    EXPECT_EQ(seen[1].height, 3);
+    EXPECT_EQ(seen[1].u3, 3);
+
+    list.SetDrawObserver(nullptr);
+    list.Draw(rasterizer);
+    EXPECT_EQ(seen.size(), 2u);
+}
+
 // A flat model in the plane z = 0 seen by an orthographic camera (scale 1) from
 // (0, 0, 1000): view x = world x, view y = -world y, depth = 1000 - world z.
 struct FlatScene {

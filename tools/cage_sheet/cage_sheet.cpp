@@ -19,6 +19,7 @@
 #include "platform/core/messages.h"
 #include "platform/core/random.h"
 #include "tools/png_writer.h"
+#include "tools/tool_support.h"
 
 namespace {
 
@@ -53,14 +54,6 @@ struct Options {
   bool big = false;
   unsigned seed = 1;
 };
-
-bool ParseCount(const char* text, int low, int& value) {
-  char* end = nullptr;
-  const long parsed = std::strtol(text, &end, 10);
-  if (end == text || *end != '\0' || parsed < low || parsed > 1'000'000) return false;
-  value = static_cast<int>(parsed);
-  return true;
-}
 
 // 0 parsed, 1 help shown, 2 bad command line.
 int ParseOptions(int argc, char** argv, Options& options) {
@@ -112,15 +105,6 @@ int ParseOptions(int argc, char** argv, Options& options) {
   return 0;
 }
 
-// A box of the game is printed, never shown.
-class PrintedMessages final : public platform::Messages {
- protected:
-  platform::MessageAnswer Present(const platform::MessageRequest& request) override {
-    std::fprintf(stderr, "cage_sheet: message: %s\n", request.text.c_str());
-    return platform::PassiveAnswer(request.style);
-  }
-};
-
 constexpr int kGap = 4;
 constexpr std::uint16_t kGapColour = 0x6318;  // a mid grey
 
@@ -140,7 +124,7 @@ int main(int argc, char** argv) {
   if (const int parsed = ParseOptions(argc, argv, options); parsed != 0) return parsed == 1 ? 0 : 2;
 
   platform::GamePath::SetProgramFolder(options.game);
-  PrintedMessages messages;
+  PrintedMessages messages("cage_sheet");
   platform::SetProgramMessages(&messages);
   platform::SeedRand(options.seed);
   g_bSe = false;
