@@ -107,6 +107,10 @@ class CRoom {
   // The walking hamster comes back into the slot its record names; with a
   // scene it is placed and starts its idle action.
   void CompleteReturn();
+  // The hamster's model and coat for this room's scene, and a brain over its
+  // grid (the room's own hamsters, and the walking one on its way back).
+  // False when the model or coat cannot be loaded.
+  bool LoadSceneHamster(CHamsterFigure& hamster);
 
   // --- Life cycle (room_breeding.cpp, room_growth.cpp, room_death.cpp,
   // room_daily.cpp, room_desertion.cpp) ---

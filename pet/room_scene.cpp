@@ -63,6 +63,17 @@ bool CRoom::LoadScene() {
   return true;
 }
 
+bool CRoom::LoadSceneHamster(CHamsterFigure& hamster) {
+  const std::string folder(kHamsterFolder);
+  const std::string model = folder + std::string(kHamsterModel);
+  const std::string texture = folder + hamster.GetRecord().GetTextureFile();
+  // Reported for the player's sake; the hamster's own load decides.
+  if (FileExists(model, true) && FileExists(texture, true)) FileExists(folder + std::string(kHamsterMotion), true);
+  if (!hamster.LoadModel(this, model, texture)) return false;
+  hamster.AttachBrain(m_pGrid.get());
+  return true;
+}
+
 bool CRoom::BuildScene() {
   if (!CreateVRAM(kRoomWidth, kRoomHeight)) return false;
   g_bHiddenDisplay = false;
@@ -72,14 +83,7 @@ bool CRoom::BuildScene() {
   if (!LoadBackground(background)) return false;
 
   for (auto& hamster : m_pSlots) {
-    if (!hamster) continue;
-    const std::string folder(kHamsterFolder);
-    const std::string model = folder + std::string(kHamsterModel);
-    const std::string texture = folder + hamster->GetRecord().GetTextureFile();
-    // Reported for the player's sake; the hamster's own load decides.
-    if (FileExists(model, true) && FileExists(texture, true)) FileExists(folder + std::string(kHamsterMotion), true);
-    if (!hamster->LoadModel(this, model, texture)) return false;
-    hamster->AttachBrain(m_pGrid.get());
+    if (hamster && !LoadSceneHamster(*hamster)) return false;
   }
   PlaceHamstersAtStart();
   if (!LoadObjectModels()) return false;
