@@ -112,7 +112,7 @@ TEST_F(GameTablesTest, TablesHaveTheRowsAndColumnsTheirReadersUse) {
       {"Texture", 10, 3},     {"ChildTexture", 6, 4},  {"heal", 10, 2},     {"pra", 2, 6},
       {"desertion", 11, 2},   {"character", 11, 2},    {"c_comment", 2, 2}, {"c_character", 2, 10},
       {"c_age", 2, 1},        {"c_stress", 2, 1},      {"c_motion", 2, 1},  {"c_health", 2, 1},
-      {"c_hunger", 2, 1},     {"c_sanitation", 2, 1},  {"c_intimacy", 2, 1},
+      {"c_hunger", 2, 1},     {"c_sanitation", 2, 1},  {"c_intimacy", 2, 1},  {"button", 8, 5},
   };
   for (const Shape& shape : shapes) {
     SCOPED_TRACE(shape.name);
