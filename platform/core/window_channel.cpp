@@ -76,8 +76,8 @@ std::optional<std::filesystem::path> WindowChannel::SocketPath(std::string_view 
     return *folder / (SafeFileName(title) + ".window");
 }
 
-WindowChannel::WindowChannel(std::string_view title, std::initializer_list<WindowCommand> accepted)
-    : m_accepted(accepted)
+WindowChannel::WindowChannel(std::string_view title, std::vector<WindowCommand> accepted)
+    : m_accepted(std::move(accepted))
 {
     std::optional<std::filesystem::path> path = SocketPath(title);
     if (!path) return;

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <initializer_list>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -31,7 +30,7 @@ enum class WindowCommand { Close, Raise };
 // older listener's end leaves the newer one's socket alone.
 class WindowChannel {
 public:
-    WindowChannel(std::string_view title, std::initializer_list<WindowCommand> accepted);
+    WindowChannel(std::string_view title, std::vector<WindowCommand> accepted);
     ~WindowChannel();
     WindowChannel(const WindowChannel&) = delete;
     WindowChannel& operator=(const WindowChannel&) = delete;

@@ -124,7 +124,7 @@ TEST_F(WindowChannelTest, ASocketLeftByACrashDoesNotBlockANewListener)
 
 TEST_F(WindowChannelTest, ANewerListenerTakesTheNameAndKeepsItWhenTheOlderEnds)
 {
-    auto older = std::make_unique<WindowChannel>("ZRIdentificationWindow", std::initializer_list{WindowCommand::Close});
+    auto older = std::make_unique<WindowChannel>("ZRIdentificationWindow", Commands{WindowCommand::Close});
     WindowChannel newer("ZRIdentificationWindow", {WindowCommand::Close});
     ASSERT_TRUE(older->Listening());
     ASSERT_TRUE(newer.Listening());
