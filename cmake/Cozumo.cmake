@@ -18,33 +18,37 @@ function(cozumo_library name)
   endif()
 endfunction()
 
-# cozumo_tests(LABEL [DEPS libs...]): one test program of every .cpp in the calling
-# folder's tests/, each GoogleTest case a CTest test labelled LABEL; files named
+# cozumo_tests(LABEL [FOLDER dir] [DEPS libs...]): one test program of every .cpp
+# in the tests/ of the calling folder (or of FOLDER, for a program built from
+# several folders), each GoogleTest case a CTest test labelled LABEL; files named
 # tests/slow_*.cpp (soak and fuzz smoke runs) go into a second program that also
 # carries the label "slow".
 function(cozumo_tests label)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB all CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
-  file(GLOB slow CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/slow_*.cpp)
+  cmake_parse_arguments(ARG "" "FOLDER" "DEPS" ${ARGN})
+  if(NOT ARG_FOLDER)
+    set(ARG_FOLDER ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  file(GLOB all CONFIGURE_DEPENDS ${ARG_FOLDER}/tests/*.cpp)
+  file(GLOB slow CONFIGURE_DEPENDS ${ARG_FOLDER}/tests/slow_*.cpp)
   set(fast ${all})
   if(slow)
     list(REMOVE_ITEM fast ${slow})
   endif()
-  file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${ARG_FOLDER})
   string(REPLACE "/" "_" target "${folder}_tests")
   if(fast)
-    cozumo_test_program(${target} "${label}" "${fast}" "${ARG_DEPS}" OFF)
+    cozumo_test_program(${target} "${label}" "${fast}" "${ARG_DEPS}" OFF ${ARG_FOLDER})
   endif()
   if(slow)
-    cozumo_test_program(${target}_slow "${label};slow" "${slow}" "${ARG_DEPS}" ON)
+    cozumo_test_program(${target}_slow "${label};slow" "${slow}" "${ARG_DEPS}" ON ${ARG_FOLDER})
   endif()
 endfunction()
 
-function(cozumo_test_program target labels sources deps slow_program)
+function(cozumo_test_program target labels sources deps slow_program folder)
   add_executable(${target} ${sources})
-  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${folder}/tests)
   target_link_libraries(${target} PRIVATE ${deps} GTest::gtest GTest::gmock GTest::gtest_main)
-  target_compile_definitions(${target} PRIVATE COZUMO_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
+  target_compile_definitions(${target} PRIVATE COZUMO_TEST_DATA="${folder}/tests/data"
                                                COZUMO_GAME_DIR="${GAME_DIR}")
   if(slow_program)
     # One CTest test for the whole program, so it can carry both labels.

@@ -1,9 +1,9 @@
 #pragma once
 
-// Whole days since the game last exited (the key lt of section STATUS in
-// .\rooms\Carivo.ini), as the daily updates count them: 0 when the time is
-// missing, or when it lies on today's day of the month; at least 1 when the
-// day of the month changed. A clock set back counts as no time passed.
+// Local calendar days since the game last saved its settings (the key lt of
+// section STATUS in .\rooms\Carivo.ini), as the daily updates count them: 0
+// when the time is missing or lies on today's date; a clock set back onto an
+// earlier day counts as one day.
 int DaysPassed();
 
 // Where the settings file lies, and the key of the last exit.

@@ -7,6 +7,14 @@
 #include <filesystem>
 #include <string>
 
+// What reading a record file found.
+enum class RecordRead {
+  Read,            // a whole, sound record, now in the record
+  Missing,         // no file
+  Damaged,         // a file that is not a whole, sound record
+  CageOutOfRange,  // a sound record naming a cage outside 0..7, now in the record
+};
+
 class CHamsterRecord {
  public:
   CHamsterRecord() = default;
@@ -66,19 +74,27 @@ class CHamsterRecord {
 
   // Write and read .\rooms\<folder>\hamster.dat. The folder must be a hamster
   // id letter. A failed write keeps the old file and gives false; a missing
-  // file gives false; a damaged one is reported and gives false. Either way a
-  // failed load leaves the record as it was.
+  // file gives false; a damaged one (or one naming no cage of the game) is
+  // reported and gives false. Either way a failed load leaves the record as it
+  // was.
   bool Save() const;
   bool Load();
+  // The same read without a message box, telling what it found. A record
+  // naming a cage outside 0..7 is taken in (its caller may give it a cage);
+  // any other outcome but Read leaves the record as it was.
+  RecordRead Read();
 
   // The same bytes at any path (save files). Reading keeps the record's folder.
   bool SaveToFile(const std::filesystem::path& path) const;
   bool LoadFromFile(const std::filesystem::path& path);
+  RecordRead ReadFromFile(const std::filesystem::path& path);
 
   // The record's file bytes, and the record read back from them (false for
-  // bytes that are not a whole, sound record; the record is then unchanged).
+  // bytes that are not a whole, sound record of a cage 0..7; the record is then
+  // unchanged).
   std::string ToBytes() const;
   bool FromBytes(const std::string& bytes);
+  RecordRead ReadBytes(const std::string& bytes);
 
  private:
   int m_nVitality = 0;

@@ -52,6 +52,13 @@ std::string CHamsterRecord::ToBytes() const {
 }
 
 bool CHamsterRecord::FromBytes(const std::string& bytes) {
+  CHamsterRecord read = *this;
+  if (read.ReadBytes(bytes) != RecordRead::Read) return false;
+  *this = std::move(read);
+  return true;
+}
+
+RecordRead CHamsterRecord::ReadBytes(const std::string& bytes) {
   platform::ArchiveReader in(bytes);
   CHamsterRecord read;
   read.m_nVitality = in.ReadI32();
@@ -69,16 +76,16 @@ bool CHamsterRecord::FromBytes(const std::string& bytes) {
   const std::string storedFolder = in.ReadString(kMaxFolderBytes);
   read.m_timeBirth = in.ReadU32();
   read.m_strTexture = in.ReadString(kMaxStemBytes);
-  if (in.Failed() || !IsHamsterIdLetter(storedFolder) || !IsValidTextureStem(read.m_strTexture) ||
-      read.m_nCageIndex < 0 || read.m_nCageIndex >= kCageCount) {
-    return false;
+  if (in.Failed() || !IsHamsterIdLetter(storedFolder) || !IsValidTextureStem(read.m_strTexture)) {
+    return RecordRead::Damaged;
   }
   read.m_strName = StoredTextToUtf8(storedName);
   // The record belongs to the folder it is read for, whatever the file says.
   read.m_strFolder = m_strFolder;
   read.m_nSlot = m_nSlot;
+  const bool inCage = read.m_nCageIndex >= 0 && read.m_nCageIndex < kCageCount;
   *this = std::move(read);
-  return true;
+  return inCage ? RecordRead::Read : RecordRead::CageOutOfRange;
 }
 
 bool CHamsterRecord::SaveToFile(const std::filesystem::path& path) const {
@@ -87,17 +94,24 @@ bool CHamsterRecord::SaveToFile(const std::filesystem::path& path) const {
   return false;
 }
 
-bool CHamsterRecord::LoadFromFile(const std::filesystem::path& path) {
+RecordRead CHamsterRecord::ReadFromFile(const std::filesystem::path& path) {
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (error) return false;
-  std::optional<std::string> bytes;
-  if (size <= kMaxRecordFileBytes) {
-    bytes = platform::Files::ReadFile(path);
-    if (!bytes) return false;
+  if (error) return RecordRead::Missing;
+  if (size > kMaxRecordFileBytes) return RecordRead::Damaged;
+  const std::optional<std::string> bytes = platform::Files::ReadFile(path);
+  if (!bytes) return RecordRead::Missing;
+  return ReadBytes(*bytes);
+}
+
+bool CHamsterRecord::LoadFromFile(const std::filesystem::path& path) {
+  CHamsterRecord read = *this;
+  const RecordRead outcome = read.ReadFromFile(path);
+  if (outcome == RecordRead::Read) {
+    *this = std::move(read);
+    return true;
   }
-  if (bytes && FromBytes(*bytes)) return true;
-  ReportFileDamaged(path.string());
+  if (outcome != RecordRead::Missing) ReportFileDamaged(path.string());
   return false;
 }
 
@@ -111,4 +125,9 @@ bool CHamsterRecord::Save() const {
 bool CHamsterRecord::Load() {
   if (!IsHamsterIdLetter(m_strFolder)) return false;
   return LoadFromFile(platform::GamePath::Resolve(RecordFilePath(m_strFolder)));
+}
+
+RecordRead CHamsterRecord::Read() {
+  if (!IsHamsterIdLetter(m_strFolder)) return RecordRead::Missing;
+  return ReadFromFile(platform::GamePath::Resolve(RecordFilePath(m_strFolder)));
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include "game_folder_fixture.h"
 #include "pet/csv_table.h"
@@ -307,3 +308,32 @@ TEST_F(HamsterRecordTest, GrowWithAgeAddsTheIncrementOfTheAgesRow) {
 }
 
 }  // namespace
+
+TEST_F(HamsterRecordTest, ReadTellsMissingDamagedAndCageOutOfRangeApartWithoutABox) {
+  CHamsterRecord outOfRange = FixtureRecord();
+  outOfRange.SetCage(9);
+  const struct {
+    const char* what;
+    std::optional<std::string> bytes;  // nothing: no file
+    RecordRead outcome;
+    bool takenIn;
+  } cases[] = {
+      {"sound", FixtureBytes(), RecordRead::Read, true},
+      {"missing", std::nullopt, RecordRead::Missing, false},
+      {"truncated", FixtureBytes().substr(0, 20), RecordRead::Damaged, false},
+      {"cage 9", outOfRange.ToBytes(), RecordRead::CageOutOfRange, true},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove_all(Path("rooms/c"));
+    if (c.bytes) WriteBytes("rooms/c/hamster.dat", *c.bytes);
+    CHamsterRecord record;
+    record.SetFolder("c");
+    const std::string before = Describe(record);
+    EXPECT_EQ(record.Read(), c.outcome) << c.what;
+    EXPECT_EQ(Describe(record) != before, c.takenIn) << c.what;
+    if (c.takenIn) {
+      EXPECT_EQ(record.GetName(), "ハム") << c.what;
+    }
+  }
+  EXPECT_TRUE(ShownTexts().empty());
+}

@@ -25,7 +25,7 @@ class DaysPassedTest : public LifeTest {
   }
 };
 
-TEST_F(DaysPassedTest, CountsWholeDaysAndAChangeOfTheLocalDay) {
+TEST_F(DaysPassedTest, CountsTheLocalCalendarDaysPassed) {
   struct DaysCase {
     std::int64_t lastExit;
     std::int64_t now;
@@ -36,7 +36,8 @@ TEST_F(DaysPassedTest, CountsWholeDaysAndAChangeOfTheLocalDay) {
       {t + 23 * kHour, t + 25 * kHour, 1},           // 23:00 to 01:00 the next day
       {t + 1 * kHour, t + 23 * kHour, 0},            // 01:00 to 23:00 the same day
       {t + 10 * kHour, t + 10 * kHour + 2 * kDay, 2},  // exactly 48 hours
-      {t + 10 * kHour, t + 10 * kHour + 2 * kDay - 1, 1},
+      {t + 10 * kHour, t + 10 * kHour + 2 * kDay - 1, 2},  // two midnights, a second short of 48 hours
+      {t + 22 * kHour, t + 3 * kDay + 9 * kHour, 3},      // asleep from 22:00 to 09:00 three days on
       {t + 10 * kHour, t + 10 * kHour + 3 * kDay, 3},
       {t + 10 * kHour, t + 10 * kHour - 3 * kDay, 1},  // clock set back days: a new day, not a negative count
       {t + 10 * kHour, t + 8 * kHour, 0},            // set back a few hours on the same day

@@ -1,0 +1,83 @@
+#include "game/app/hamster_app.h"
+
+#include "game/app/game_state.h"
+#include "game/app/hamster_scan.h"
+#include "game/app/settings.h"
+#include "pet/behavior_tables.h"
+#include "pet/folders.h"
+#include "pet/hamster_figure.h"
+#include "pet/life_constants.h"
+#include "pet/message_box.h"
+#include "pet/object_catalogue.h"
+#include "pet/param_limits.h"
+#include "pet/store_info.h"
+#include "platform/core/clock.h"
+#include "platform/core/single_instance.h"
+
+namespace {
+
+constexpr int kStrHamstersWaiting = 2208;
+constexpr const char* kRoomsFolder = ".\\rooms\\";
+
+}  // namespace
+
+CHamsterApp theApp;
+
+CHamsterApp::CHamsterApp() = default;
+CHamsterApp::~CHamsterApp() = default;
+
+bool CHamsterApp::CreateCages() {
+  m_pRooms.reset();
+  m_pRooms = std::make_unique<CRoomTable>();
+  m_pRooms->LoadRoomFiles();
+  return true;
+}
+
+bool CHamsterApp::LoadHamsters() {
+  if (m_pRooms) ::LoadHamsters(*m_pRooms);
+  return true;
+}
+
+bool CHamsterApp::InitActionEngine() { return LoadCommonActions() && LoadPairActions() && LoadSoundTable(); }
+
+int CHamsterApp::CountHamsters() const { return m_pRooms ? m_pRooms->CountHamsters() : 0; }
+
+CRoom* CHamsterApp::GetRoom(int cage) const { return m_pRooms ? m_pRooms->GetRoom(cage) : nullptr; }
+
+CHamsterFigure* CHamsterApp::GetRoomHamster(int cage, int slot) const {
+  return m_pRooms ? m_pRooms->GetRoomHamster(cage, slot) : nullptr;
+}
+
+bool CHamsterApp::LoadSettings() {
+  LoadLifeConstants();
+  const GameSettings settings = ReadSettings(SettingsProfile());
+  ApplySettings(settings);
+  m_bBigFrame = settings.bigFrame;
+  m_timeStart = platform::ProgramClock().Now();
+  m_clock.emplace(m_timeStart, platform::ProgramClock());
+  if (!CreateDirectories(kRoomsFolder)) return false;
+  if (FillObjectCatalogue() == 0) return false;
+  LoadStoreInfo();
+  LoadMaxMinTable();
+  return true;
+}
+
+void CHamsterApp::SaveSettings() {
+  for (int cage = 0; cage < kRoomCount; ++cage) {
+    for (int slot = 0; slot < kRoomSlots; ++slot) {
+      if (const CHamsterFigure* hamster = GetRoomHamster(cage, slot)) hamster->GetRecord().Save();
+    }
+  }
+  for (int cage = 0; cage < kRoomCount; ++cage) {
+    if (const CRoom* room = GetRoom(cage)) room->Save();
+  }
+  platform::Profile profile = SettingsProfile();
+  WriteSettings(profile, CurrentSettings(), platform::ProgramClock().Now());
+  SaveStoreInfo();
+}
+
+bool CHamsterApp::MayExit() const {
+  if (m_pWaitingRow == nullptr || m_pWaitingRow->HeldFolders().empty()) return true;
+  MessageBoxId(kStrHamstersWaiting, platform::kButtonsOk);
+  return false;
+}

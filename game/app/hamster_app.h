@@ -1,0 +1,115 @@
+#pragma once
+
+// The game's application object: start-up, the idle step, the day events and
+// the runaway check, the settings and the exit. Other parts of the game reach
+// the cages, the windows and the dialogs through `theApp`.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "game/app/game_clock.h"
+#include "game/app/room_table.h"
+
+class CMainFrame;
+class CTrayIconWnd;
+class CCageDlg;
+class CNamingDlg;
+class CMenuPanelDlg;
+class CLoadingDlg;
+class CHamsterFigure;
+class CRoom;
+
+namespace platform {
+class SingleInstance;
+}
+
+class CHamsterApp {
+ public:
+  CHamsterApp();
+  ~CHamsterApp();
+  CHamsterApp(const CHamsterApp&) = delete;
+  CHamsterApp& operator=(const CHamsterApp&) = delete;
+
+  // Start-up; false ends the program (ExitInstance still runs).
+  bool InitInstance();
+  // One idle pass: a tick of the main frame once it exists. Always true.
+  bool OnIdle(int count);
+  // The shut-down; the program's exit code.
+  int ExitInstance();
+
+  bool CreateCages();
+  bool LoadHamsters();
+  bool CheckScreen();
+  bool InitActionEngine();
+  int CountHamsters() const;
+
+  // Null outside 0..7 (and before the cages exist).
+  CRoom* GetRoom(int cage) const;
+  CHamsterFigure* GetRoomHamster(int cage, int slot) const;
+  CRoomTable* GetRooms() const { return m_pRooms.get(); }
+
+  void SetTrayState(int state);
+  int GetActiveState() const { return m_nActive; }
+  std::int64_t GetStartTime() const { return m_timeStart; }
+
+  // Settings (settings.cpp holds the file's rules).
+  bool LoadSettings();
+  // Everything exit saves: every caged hamster's record, every room file, the
+  // settings with the time of saving (lt), the shop stock. Also run at every
+  // half-hour period and after the day events, so a crash loses little and
+  // start-up never counts a day twice.
+  void SaveSettings();
+  // A calendar day has passed since the last save.
+  bool IsNewDay() const;
+
+  // The day events, each over the cages 0..7.
+  void UpdateAges();
+  void ApplyDailyDrift();
+  void ApplyDailyHealth();
+  void CheckBirths();
+  void CheckDeaths();
+  void CheckGrowth();
+  void CheckDesertion();
+  // All of them, in start-up's order (ages, drift, health, births, deaths,
+  // growth), when a day has passed since they last ran; then the save.
+  void RunDayEvents();
+
+  // The game clock: what a new half-hour period brings (the main frame's
+  // tick calls it).
+  void UpdateClock();
+
+  // Exit is refused (message 2208) while hamsters wait in the cage dialog's
+  // waiting row; true when the game may end.
+  bool MayExit() const;
+
+  CMainFrame* m_pMainFrame = nullptr;
+  CTrayIconWnd* m_pTrayIcon = nullptr;
+  CCageDlg* m_pCageDlg = nullptr;
+  CNamingDlg* m_pNamingDlg = nullptr;
+  CMenuPanelDlg* m_pMenuPanel = nullptr;
+  CLoadingDlg* m_pLoadingDlg = nullptr;
+  bool m_bStarted = false;
+  bool m_bBigFrame = true;
+  int m_nActive = 0;
+  std::int64_t m_timeStart = 0;
+  // The waiting row of the cage dialog, once it exists.
+  const HamsterHolder* m_pWaitingRow = nullptr;
+
+ private:
+  // Ends a walk the game cannot keep: the desktop program is told to close,
+  // the default coat goes back, the hamster is dropped unsaved (its last saved
+  // record puts it back into its cage at the next start).
+  void EndWalkAtExit();
+
+  std::unique_ptr<platform::SingleInstance> m_pInstanceLock;
+  std::unique_ptr<CRoomTable> m_pRooms;
+  std::optional<GameClockRule> m_clock;
+};
+
+extern CHamsterApp theApp;
+
+// Shows or hides the main frame, the menu panel and the cage dialog
+// together; showing follows g_bMainShow and g_bCageShow for the two dialogs.
+enum class ShowCommand { Hide, Show };
+void ShowMainWindows(ShowCommand command);

@@ -1,0 +1,73 @@
+#include "game/app/hamster_scan.h"
+
+#include <memory>
+
+#include "game/app/room_table.h"
+#include "pet/folders.h"
+#include "pet/hamster_figure.h"
+#include "pet/message_box.h"
+#include "pet/string_table.h"
+#include "platform/core/files.h"
+#include "platform/core/game_path.h"
+
+namespace {
+
+constexpr const char* kRoomsFolder = ".\\rooms\\";
+
+// Moves the folder to the first free "<name>.bad", "<name>.bad1", ...; the
+// scan skips names with a point, so it is never read again.
+bool SetAside(const std::filesystem::path& rooms, const std::string& name) {
+  for (int n = 0; n < 100; ++n) {
+    const std::filesystem::path target = rooms / (name + ".bad" + (n == 0 ? "" : std::to_string(n)));
+    if (!platform::Files::Exists(target)) return platform::Files::Rename(rooms / name, target);
+  }
+  return false;
+}
+
+void ReportUnreadable(const std::vector<std::string>& paths) {
+  if (paths.empty()) return;
+  std::string text;
+  for (const std::string& path : paths) {
+    if (!text.empty()) text += "\n";
+    text += FormatWithPath(kFileDamagedText, path);
+  }
+  MessageBoxStr(text, platform::kButtonsOk | platform::kIconExclamation);
+}
+
+}  // namespace
+
+HamsterScanResult LoadHamsters(CRoomTable& rooms) {
+  HamsterScanResult result;
+  const std::filesystem::path folder = platform::GamePath::Resolve(kRoomsFolder);
+  const auto entries = platform::Files::List(folder);
+  if (!entries) return result;
+  std::vector<std::string> damaged;
+  for (const platform::FolderEntry& entry : *entries) {
+    if (!entry.isFolder || !IsHamsterIdLetter(entry.name)) continue;
+    auto hamster = std::make_unique<CHamsterFigure>();
+    CHamsterRecord& record = hamster->GetRecord();
+    record.SetFolder(entry.name);
+    switch (record.Read()) {
+      case RecordRead::Read: {
+        CRoom* room = rooms.GetRoom(record.GetCageIndex());
+        if (room != nullptr && room->AddHamster(hamster, -1)) {
+          ++result.loaded;
+        } else {
+          result.keptOnDisk.push_back(entry.name);
+        }
+        break;
+      }
+      case RecordRead::CageOutOfRange:
+        result.keptOnDisk.push_back(entry.name);
+        break;
+      case RecordRead::Damaged:
+        damaged.push_back(HamsterFolderPath(entry.name) + "\\hamster.dat");
+        [[fallthrough]];
+      case RecordRead::Missing:
+        if (SetAside(folder, entry.name)) result.setAside.push_back(entry.name);
+        break;
+    }
+  }
+  ReportUnreadable(damaged);
+  return result;
+}
