@@ -1,27 +1,21 @@
 #include "pet/days_passed.h"
 
-#include <charconv>
 #include <cstdint>
 #include <string>
 
 #include "platform/core/clock.h"
 #include "platform/core/game_path.h"
+#include "platform/core/leading_number.h"
 #include "platform/core/profile.h"
 
 namespace {
 
 constexpr std::size_t kLastExitChars = 100;
 
-// The decimal seconds at the start of the text (blanks skipped, optional
-// sign); 0 when there are none.
+// The decimal seconds at the start of the text; 0 when there are none.
 std::int64_t ParseSeconds(std::string text) {
   if (text.size() > kLastExitChars) text.resize(kLastExitChars);
-  std::size_t start = text.find_first_not_of(" \t");
-  if (start == std::string::npos) return 0;
-  if (text[start] == '+') ++start;
-  std::int64_t value = 0;
-  const auto [end, error] = std::from_chars(text.data() + start, text.data() + text.size(), value);
-  return error == std::errc() ? value : 0;
+  return platform::ParseLeadingInt64(text).value_or(0);
 }
 
 // Days since 1970-01-01 of a calendar date (the proleptic Gregorian count).

@@ -17,6 +17,25 @@ std::size_t SkipBlanks(std::string_view text)
     return i;
 }
 
+// Where the number starts for from_chars, which takes a minus sign but no
+// plus sign: past the blanks and a plus sign (unless a minus follows it).
+const char* NumberStart(std::string_view text)
+{
+    std::size_t i = SkipBlanks(text);
+    if (i < text.size() && text[i] == '+' && !(i + 1 < text.size() && text[i + 1] == '-')) ++i;
+    return text.data() + i;
+}
+
+template <class Number>
+std::optional<Number> FromChars(std::string_view text)
+{
+    Number value{};
+    const char* first = NumberStart(text);
+    const auto [end, error] = std::from_chars(first, text.data() + text.size(), value);
+    if (error != std::errc() || end == first) return std::nullopt;
+    return value;
+}
+
 }  // namespace
 
 std::int32_t ParseLeadingInt(std::string_view text)
@@ -31,15 +50,12 @@ std::int32_t ParseLeadingInt(std::string_view text)
     return static_cast<std::int32_t>(std::min(value, kMax));
 }
 
+std::optional<std::int64_t> ParseLeadingInt64(std::string_view text) { return FromChars<std::int64_t>(text); }
+
 std::optional<double> ParseLeadingReal(std::string_view text)
 {
-    std::size_t i = SkipBlanks(text);
-    // from_chars takes a minus sign but no plus sign.
-    if (i < text.size() && text[i] == '+' && !(i + 1 < text.size() && text[i + 1] == '-')) ++i;
-    double value = 0.0;
-    const char* first = text.data() + i;
-    const auto [end, error] = std::from_chars(first, text.data() + text.size(), value);
-    if (error != std::errc() || end == first || !std::isfinite(value)) return std::nullopt;
+    std::optional<double> value = FromChars<double>(text);
+    if (value && !std::isfinite(*value)) return std::nullopt;
     return value;
 }
 

@@ -14,6 +14,10 @@ namespace platform {
 // A decimal integer; 0 when there is none; limited to the 32-bit range.
 std::int32_t ParseLeadingInt(std::string_view text);
 
+// A decimal integer; nothing when the text does not start with one or it
+// does not fit 64 bits (a time in seconds, where a clamped value would lie).
+std::optional<std::int64_t> ParseLeadingInt64(std::string_view text);
+
 // A decimal number with an optional fraction and exponent; nothing when the
 // text does not start with one or it is not finite.
 std::optional<double> ParseLeadingReal(std::string_view text);

@@ -20,6 +20,19 @@ TEST(ParseLeadingInt, ReadsLikeAtolWithinThirtyTwoBits)
     for (const Case& c : cases) EXPECT_EQ(ParseLeadingInt(c.text), c.value) << c.text;
 }
 
+TEST(ParseLeadingInt64, ReadsSixtyFourBitsAndNothingBeyond)
+{
+    struct Case {
+        const char* text;
+        std::optional<std::int64_t> value;
+    };
+    const Case cases[] = {
+        {"1766102400", 1766102400},  {" +42x", 42}, {"-7", -7}, {"9223372036854775807", INT64_MAX},
+        {"9223372036854775808", {}}, {"-9223372036854775809", {}}, {"", {}}, {"x1", {}}, {"+-1", {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ParseLeadingInt64(c.text), c.value) << c.text;
+}
+
 TEST(ParseLeadingReal, ReadsLikeAtofAndRefusesWhatIsNoNumber)
 {
     struct Case {
