@@ -2,7 +2,6 @@
 
 #include <QCursor>
 #include <QMenu>
-#include <QSize>
 #include <QSystemTrayIcon>
 
 #include "platform/qt/modal_scope.h"

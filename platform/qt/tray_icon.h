@@ -5,10 +5,10 @@
 
 #include <QIcon>
 #include <QPoint>
+#include <QSize>
 #include <QString>
 
 class QMenu;
-class QSize;
 class QSystemTrayIcon;
 
 namespace platform {
