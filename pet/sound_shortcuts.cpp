@@ -59,13 +59,14 @@ void StopBgmAndPlaySe(std::string_view fileName) {
   PlaySeNamed(fileName);
 }
 
-void WaitSeThenResumeBgm() {
+void WaitSeThenResumeBgm(const std::function<void()>& betweenPolls) {
   if (g_pSeChannel != nullptr) {
     // A device that never reports the end must not hold the game forever.
     const std::uint32_t bound = g_pSeChannel->GetLength() + kSeWaitMarginMs;
     platform::Clock& clock = platform::ProgramClock();
     for (std::uint32_t waited = 0; waited < bound && g_pSeChannel->IsPlaying() == 1; waited += kSeWaitPollMs) {
       clock.Sleep(kSeWaitPollMs);
+      if (betweenPolls) betweenPolls();
     }
   }
   if (g_bBgm && g_pBgmChannel != nullptr) g_pBgmChannel->PlayLoop();

@@ -4,6 +4,7 @@
 // switches of the options dialog.
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 // The switches: background music and sound effects (settings "bgm" and "se";
@@ -31,8 +32,9 @@ void PlaySeNamed(std::string_view fileName);
 // Pauses the music for a scene's sound; the music stops even with effects off.
 void StopBgmAndPlaySe(std::string_view fileName);
 // Waits for the effect to end (never longer than its length and a margin),
-// then starts the music loaded last again from its start.
-void WaitSeThenResumeBgm();
+// then starts the music loaded last again from its start. betweenPolls, when
+// given, runs at every look (a window keeps answering while it waits).
+void WaitSeThenResumeBgm(const std::function<void()>& betweenPolls = {});
 // Replaces the music by a file of the music folder; with music off it only
 // stops the music.
 void PlayBgm(std::string_view fileName, bool loop);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game_folder_fixture.h"
+#include "wave_fixture.h"
 #include "pet/sound_channel.h"
 #include "pet/sound_pcm.h"
 #include "pet/sound_shortcuts.h"
@@ -15,29 +16,6 @@ namespace {
 
 using platform::SoundEvent;
 using Kind = SoundEvent::Kind;
-
-void Put(std::string& b, std::uint32_t v, int bytes) {
-  for (int i = 0; i < bytes; ++i) b.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-}
-
-// A mono 16-bit wave of the given length at 1000 frames a second.
-std::string WaveBytes(std::uint32_t ms) {
-  const std::uint32_t data = ms * 2;
-  std::string b = "RIFF";
-  Put(b, 36 + data, 4);
-  b += "WAVEfmt ";
-  Put(b, 16, 4);
-  Put(b, 1, 2);
-  Put(b, 1, 2);
-  Put(b, 1000, 4);
-  Put(b, 2000, 4);
-  Put(b, 2, 2);
-  Put(b, 16, 2);
-  b += "data";
-  Put(b, data, 4);
-  b.append(data, '\x01');
-  return b;
-}
 
 class SoundTest : public GameFolderTest {
  protected:

@@ -1,0 +1,33 @@
+#pragma once
+
+// The window of a scene: a picture without caption, centred on the screen,
+// that closes itself when its display time is up.
+
+#include <QBasicTimer>
+#include <QDialog>
+#include <string>
+
+class CDIBStatic;
+
+class CScenePictureDlg : public QDialog {
+ public:
+  explicit CScenePictureDlg(QWidget* parent = nullptr);
+
+  // Shows the picture file for ms milliseconds. False, with the window left
+  // hidden, when the picture cannot be read: the scene is over at once.
+  bool ShowByName(int ms, const std::string& picturePath);
+  int DisplayMs() const { return m_nDisplayMs; }
+  // The display time is up: the window hides itself (its timer calls this).
+  void Expire();
+
+ protected:
+  void timerEvent(QTimerEvent* event) override;
+
+ private:
+  CDIBStatic* m_pPicture = nullptr;
+  int m_nDisplayMs = 0;
+  QBasicTimer m_timer;
+};
+
+// Centres a window on its screen.
+void CentreOnScreen(QWidget& window);

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <string>
+#include <vector>
+
+#include "game/windows/about_dlg.h"
+#include "game/windows/loading_dlg.h"
+#include "game/windows/notice_dlg.h"
+#include "game/windows/scene_player.h"
+#include "game/windows/tray_icon.h"
+#include "game/windows/tests/window_fixture.h"
+
+namespace {
+
+using Sounds = std::vector<std::string>;
+
+// A window of the game that counts what reaches it.
+class RecordingWindow : public QWidget {
+ public:
+  int presses = 0;
+  int keys = 0;
+  int others = 0;
+
+ protected:
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress) ++presses;
+    if (event->type() == QEvent::KeyPress) ++keys;
+    if (event->type() == QEvent::User) ++others;
+    return QWidget::event(event);
+  }
+};
+
+void PostClickAndKey(QWidget& window) {
+  QApplication::postEvent(&window, new QMouseEvent(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5),
+                                                   Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+  QApplication::postEvent(&window, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier));
+  QApplication::postEvent(&window, new QEvent(QEvent::User));
+}
+
+class SceneTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    WritePicture("birth", SolidBmp(120, 90, 0xF0C0A0));
+    WriteBytes("sound/se/birth.wav", WaveBytes(5000));
+    WriteBytes("sound/bgm/main.wav", WaveBytes(3000));
+    OpenChannels();
+    PlayBgm("main.wav", true);
+    NewSoundEvents();
+  }
+};
+
+TEST_F(SceneTest, MusicStopsForTheSoundAndComesBackOnlyAfterTheSoundEnded) {
+  const std::uint32_t start = m_clock.Milliseconds();
+  PlaySceneWindow(0, "birth.wav", "birth");
+  // The music is buffer 1, the scene's sound the next one the device made.
+  EXPECT_EQ(NewSoundEvents(), (Sounds{"stop 1", "play 2 once", "play 1 loop"}));
+  EXPECT_GE(m_clock.Milliseconds() - start, 5000u);
+  EXPECT_EQ(g_pSeChannel->IsPlaying(), 0);
+  EXPECT_EQ(g_pBgmChannel->IsPlaying(), 1);
+  EXPECT_TRUE(ShownTexts().empty());
+}
+
+TEST_F(SceneTest, SceneWithoutSoundLeavesTheMusicPlaying) {
+  PlaySceneWindow(0, "", "birth");
+  EXPECT_TRUE(NewSoundEvents().empty());
+  EXPECT_EQ(g_pBgmChannel->IsPlaying(), 1);
+  EXPECT_EQ(m_clock.SleptMilliseconds(), 0u);
+}
+
+TEST_F(SceneTest, MissingPictureIsReportedAndTheMusicStillPausesAndResumes) {
+  PlaySceneWindow(0, "birth.wav", "nothing");
+  ASSERT_EQ(ShownTexts().size(), 1u);
+  EXPECT_NE(ShownTexts()[0].find("nothing.qd"), std::string::npos);
+  EXPECT_EQ(NewSoundEvents(), (Sounds{"stop 1", "play 2 once", "play 1 loop"}));
+}
+
+TEST_F(SceneTest, ClicksAndKeysDuringASceneAreThrownAwayOtherEventsGoOn) {
+  RecordingWindow game;
+  game.show();
+  PostClickAndKey(game);
+  PlaySceneWindow(0, "birth.wav", "birth");
+  QApplication::processEvents();
+  EXPECT_EQ(game.presses, 0);
+  EXPECT_EQ(game.keys, 0);
+  EXPECT_EQ(game.others, 1);
+
+  // Once the scene is over the window hears the player again.
+  PostClickAndKey(game);
+  QApplication::processEvents();
+  EXPECT_EQ(game.presses, 1);
+  EXPECT_EQ(game.keys, 1);
+}
+
+TEST_F(SceneTest, NoticeShowsItsTextOverItsPictureUntilItsTimeIsUp) {
+  WritePicture("dead", SolidBmp(200, 60, 0xFFFFFF));
+  CNoticeDlg notice(QString::fromUtf8("小花走了"), ".\\2d\\dead.qd");
+  EXPECT_EQ(notice.size(), QSize(200, 60));
+  EXPECT_EQ(notice.Text(), QString::fromUtf8("小花走了"));
+  EXPECT_EQ(notice.palette().color(QPalette::WindowText), QColor(38, 30, 28));
+  notice.show();
+  notice.Expire();
+  EXPECT_FALSE(notice.isVisible());
+}
+
+TEST_F(WindowTest, SplashStepsItsBarToItsEndAndGoesAtTheEndOfStartUp) {
+  WritePicture("load", SolidBmp(300, 200, 0x8080FF));
+  AdvanceLoadingProgress(kLoadingStep);  // no splash yet: nothing happens
+  CLoadingDlg* splash = OpenLoadingDlg();
+  ASSERT_EQ(CurrentLoadingDlg(), splash);
+  EXPECT_TRUE(splash->isVisible());
+  EXPECT_EQ(splash->size(), QSize(300, 200 + kLoadingBarHeight));
+  for (int i = 0; i < 5; ++i) AdvanceLoadingProgress(kLoadingStep);
+  EXPECT_EQ(splash->Position(), 25);
+  for (int i = 0; i < 30; ++i) AdvanceLoadingProgress(kLoadingStep);
+  EXPECT_EQ(splash->Position(), 100);
+  DestroyLoadingDlg();
+  EXPECT_EQ(CurrentLoadingDlg(), nullptr);
+  AdvanceLoadingProgress(kLoadingStep);
+}
+
+TEST_F(WindowTest, SplashWithoutItsPictureStaysClosedAndIsStillDestroyed) {
+  CLoadingDlg* splash = OpenLoadingDlg();
+  ASSERT_NE(splash, nullptr);
+  EXPECT_FALSE(splash->isVisible());
+  EXPECT_EQ(ShownTexts().size(), 1u);
+  AdvanceLoadingProgress(kLoadingStep);
+  DestroyLoadingDlg();
+  EXPECT_EQ(CurrentLoadingDlg(), nullptr);
+}
+
+TEST_F(WindowTest, AboutBoxSetsItsPicturesSideBySideAndScrollsTheCredits) {
+  WritePicture("about", SolidBmp(160, 200, 0x204060));
+  WritePicture("scroll", BmpBytes(40, 300, 24, [](int, int y) { return static_cast<std::uint32_t>(y % 256) << 16; }));
+  CAboutDlg about;
+  EXPECT_EQ(about.size(), QSize(200, 200));
+  EXPECT_EQ(qRed(about.CreditsColumn().pixel(0, 199)), 199);
+  for (int i = 0; i <= kCreditsPauseTicks; ++i) about.Scroll();
+  EXPECT_EQ(qRed(about.CreditsColumn().pixel(0, 198)), 202);
+  EXPECT_EQ(qRed(about.CreditsColumn().pixel(0, 197)), 199);
+  const QImage shown = about.grab().toImage();
+  EXPECT_EQ(shown.pixel(10, 10), 0xFF204060u);
+  EXPECT_EQ(qRed(shown.pixel(170, 199)), 203);
+}
+
+TEST_F(WindowTest, AboutBoxWithoutItsCreditsOpensAndNeverScrolls) {
+  WritePicture("about", SolidBmp(160, 200, 0x204060));
+  CAboutDlg about;
+  EXPECT_EQ(about.size(), QSize(160, 200));
+  EXPECT_EQ(ShownTexts().size(), 1u);  // the missing strip, once
+  for (int i = 0; i < 3 * kCreditsPauseTicks; ++i) about.Scroll();
+  EXPECT_TRUE(about.CreditsColumn().isNull());
+}
+
+TEST_F(WindowTest, AboutBoxClosesOnEitherMouseButton) {
+  WritePicture("about", SolidBmp(160, 200, 0x204060));
+  for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+    CAboutDlg about;
+    about.show();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(3, 3), QPointF(3, 3), button, button, Qt::NoModifier);
+    QApplication::sendEvent(&about, &press);
+    EXPECT_FALSE(about.isVisible()) << button;
+  }
+}
+
+TEST(TrayMenu, OpensToTheLeftOfTheCursorWhenItsXIsGreaterThanItsY) {
+  EXPECT_EQ(TrayMenuOrigin({1200, 1000}, {80, 40}), QPoint(1120, 1000));
+  EXPECT_EQ(TrayMenuOrigin({500, 500}, {80, 40}), QPoint(500, 500));
+  EXPECT_EQ(TrayMenuOrigin({20, 700}, {80, 40}), QPoint(20, 700));
+}
+
+TEST_F(WindowTest, TrayLeftClickRaisesTheGameOnlyFromTheBackgroundAndExitIsGreyedWhileModal) {
+  bool active = false;
+  bool modal = false;
+  int raised = 0;
+  std::vector<int> commands;
+  CTrayIconWnd tray({[&] { return active; }, [&] { return modal; }, [&] { ++raised; },
+                     [&](int command) { commands.push_back(command); }});
+  EXPECT_TRUE(tray.AddIcon());  // no notification area offscreen: no icon, no failure
+  tray.OnTrayNotify(TrayMouse::LeftDown, {0, 0});
+  EXPECT_EQ(raised, 1);
+  active = true;
+  tray.OnTrayNotify(TrayMouse::LeftDown, {0, 0});
+  EXPECT_EQ(raised, 1);
+
+  modal = true;
+  tray.OnTrayNotify(TrayMouse::RightUp, {300, 10});
+  EXPECT_FALSE(tray.ExitAction()->isEnabled());
+  tray.Menu().hide();
+  modal = false;
+  tray.OnTrayNotify(TrayMouse::RightUp, {300, 10});
+  EXPECT_TRUE(tray.ExitAction()->isEnabled());
+  tray.ExitAction()->trigger();
+  EXPECT_EQ(commands, std::vector<int>{kTrayCommandExit});
+  tray.RemoveIcon();
+  tray.RemoveIcon();
+}
+
+}  // namespace
