@@ -92,5 +92,7 @@ inline void EnsureQtApplication() {
   static char* argv[] = {name, nullptr};
   if (QApplication::instance() != nullptr) return;
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static QApplication application(argc, argv);
+  // Never destroyed: Qt's own globals go first at exit.
+  static QApplication* application = new QApplication(argc, argv);
+  (void)application;
 }
