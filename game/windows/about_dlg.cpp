@@ -8,6 +8,7 @@
 #include "game/controls/dib_static.h"
 #include "game/controls/picture_loader.h"
 #include "pet/data_file.h"
+#include "platform/qt/modal_scope.h"
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
   m_pPicture = new CDIBStatic(this);
@@ -55,4 +56,12 @@ void CAboutDlg::timerEvent(QTimerEvent* event) {
     return;
   }
   QDialog::timerEvent(event);
+}
+
+void ShowAboutBox(QWidget* parent) {
+  CAboutDlg about(parent);
+  // Modal for the whole program: no other window of the game takes input
+  // while it shows.
+  about.setWindowModality(Qt::ApplicationModal);
+  platform::ModalScope::Exec(about);
 }

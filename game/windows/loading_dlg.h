@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include "pet/ui_hooks.h"
+
 class CDIBStatic;
 class QProgressBar;
 
@@ -37,3 +39,9 @@ void AdvanceLoadingProgress(int n);
 // The end of the start-up: the splash goes, whether it is still showing or
 // closed itself.
 void DestroyLoadingDlg();
+
+// The behaviour-table loaders' steps, through the room table.
+class CLoadingProgressHook final : public SplashHook {
+ public:
+  void StepProgress() override { AdvanceLoadingProgress(kLoadingStep); }
+};

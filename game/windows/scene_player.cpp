@@ -9,8 +9,10 @@
 #include "game/windows/scene_picture_dlg.h"
 #include "pet/data_file.h"
 #include "pet/sound_shortcuts.h"
+#include "platform/qt/modal_scope.h"
 
 void WaitUntilHidden(const QWidget& window) {
+  platform::ModalScope scope;
   GameInputBlock block;
   // Sleeps until something happens (the window's own timer at the latest).
   while (window.isVisible()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -18,6 +20,9 @@ void WaitUntilHidden(const QWidget& window) {
 
 void PlaySceneWindow(int ms, const std::string& sound, const std::string& picture) {
   const std::string path = DataFilePath(picture, kDataKindPicture);
+  // The wait for the sound's end is part of the scene: still no game step,
+  // still no input.
+  platform::ModalScope scope;
   GameInputBlock block;
   if (!sound.empty()) StopBgmAndPlaySe(sound);
   {

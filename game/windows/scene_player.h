@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "game/app/game_views.h"
+
 class QWidget;
 
 // A scene: the picture (a name of the picture folder) centred for ms
@@ -19,3 +21,14 @@ void ShowNoticeWindow(const std::string& text, const std::string& picturePath);
 
 // The local loop: returns once window is hidden.
 void WaitUntilHidden(const QWidget& window);
+
+// The scenes and notices the cage world asks for, through the room table.
+class CScenePlayer final : public ScenePlayerView {
+ public:
+  void PlayScene(int ms, const std::string& sound, const std::string& picture) override {
+    PlaySceneWindow(ms, sound, picture);
+  }
+  void ShowNotice(const std::string& text, const std::string& picturePath) override {
+    ShowNoticeWindow(text, picturePath);
+  }
+};

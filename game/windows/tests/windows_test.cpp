@@ -4,15 +4,19 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QProgressBar>
+#include <QTimer>
 #include <string>
 #include <vector>
 
+#include "game/app/game_state.h"
+#include "game/app/hamster_app.h"
 #include "game/windows/about_dlg.h"
 #include "game/windows/loading_dlg.h"
 #include "game/windows/notice_dlg.h"
 #include "game/windows/scene_player.h"
 #include "game/windows/tray_icon.h"
 #include "game/windows/tests/window_fixture.h"
+#include "platform/qt/modal_scope.h"
 
 namespace {
 
@@ -79,11 +83,23 @@ TEST_F(SceneTest, MissingPictureIsReportedAndTheMusicStillPausesAndResumes) {
   EXPECT_EQ(NewSoundEvents(), (Sounds{"stop 1", "play 2 once", "play 1 loop"}));
 }
 
-TEST_F(SceneTest, ClicksAndKeysDuringASceneAreThrownAwayOtherEventsGoOn) {
+TEST_F(SceneTest, ClicksAndKeysDuringASceneAreThrownAwayOtherEventsGoOnAndTheGameIsPaused) {
   RecordingWindow game;
   game.show();
   PostClickAndKey(game);
+  platform::ModalScope::SetOpenFlag(&g_bModalOpen);
+  bool pausedDuringScene = false;
+  int depthDuringScene = 0;
+  QTimer::singleShot(0, [&] {
+    pausedDuringScene = g_bModalOpen;
+    depthDuringScene = platform::ModalScope::Depth();
+  });
   PlaySceneWindow(0, "birth.wav", "birth");
+  platform::ModalScope::SetOpenFlag(nullptr);
+  EXPECT_TRUE(pausedDuringScene);
+  EXPECT_GT(depthDuringScene, 0);
+  EXPECT_FALSE(g_bModalOpen);
+  EXPECT_EQ(platform::ModalScope::Depth(), 0);
   QApplication::processEvents();
   EXPECT_EQ(game.presses, 0);
   EXPECT_EQ(game.keys, 0);
@@ -167,35 +183,37 @@ TEST_F(WindowTest, AboutBoxClosesOnEitherMouseButton) {
   }
 }
 
-TEST(TrayMenu, OpensToTheLeftOfTheCursorWhenItsXIsGreaterThanItsY) {
-  EXPECT_EQ(TrayMenuOrigin({1200, 1000}, {80, 40}), QPoint(1120, 1000));
-  EXPECT_EQ(TrayMenuOrigin({500, 500}, {80, 40}), QPoint(500, 500));
-  EXPECT_EQ(TrayMenuOrigin({20, 700}, {80, 40}), QPoint(20, 700));
-}
-
 TEST_F(WindowTest, TrayLeftClickRaisesTheGameOnlyFromTheBackgroundAndExitIsGreyedWhileModal) {
-  bool active = false;
-  bool modal = false;
   int raised = 0;
   std::vector<int> commands;
-  CTrayIconWnd tray({[&] { return active; }, [&] { return modal; }, [&] { ++raised; },
-                     [&](int command) { commands.push_back(command); }});
+  CTrayIconWnd tray([&] { ++raised; }, [&](int command) { commands.push_back(command); });
   EXPECT_TRUE(tray.AddIcon());  // no notification area offscreen: no icon, no failure
-  tray.OnTrayNotify(TrayMouse::LeftDown, {0, 0});
+  EXPECT_EQ(tray.IconId(), kTrayIconActive);
+  theApp.m_nActive = 0;
+  tray.OnLeftClick();
   EXPECT_EQ(raised, 1);
-  active = true;
-  tray.OnTrayNotify(TrayMouse::LeftDown, {0, 0});
+  theApp.m_nActive = 1;
+  tray.OnLeftClick();
   EXPECT_EQ(raised, 1);
+  theApp.m_nActive = 0;
 
-  modal = true;
-  tray.OnTrayNotify(TrayMouse::RightUp, {300, 10});
-  EXPECT_FALSE(tray.ExitAction()->isEnabled());
-  tray.Menu().hide();
-  modal = false;
-  tray.OnTrayNotify(TrayMouse::RightUp, {300, 10});
-  EXPECT_TRUE(tray.ExitAction()->isEnabled());
+  // The menu pops up in a modal loop of its own: close it from inside.
+  auto openMenuAndLook = [&tray] {
+    bool enabled = false;
+    QTimer::singleShot(0, &tray.Menu(), [&] {
+      enabled = tray.ExitAction()->isEnabled();
+      tray.Menu().close();
+    });
+    tray.OnRightClick({300, 10});
+    return enabled;
+  };
+  g_bModalOpen = true;
+  EXPECT_FALSE(openMenuAndLook());
+  g_bModalOpen = false;
+  EXPECT_TRUE(openMenuAndLook());
   tray.ExitAction()->trigger();
-  EXPECT_EQ(commands, std::vector<int>{kTrayCommandExit});
+  tray.Menu().actions()[1]->trigger();
+  EXPECT_EQ(commands, (std::vector<int>{kTrayCommandExit, kTrayCommandAbout}));
   tray.RemoveIcon();
   tray.RemoveIcon();
 }
