@@ -13,6 +13,8 @@
 #include "pet/room_object.h"
 #include "platform/core/files.h"
 #include "platform/core/game_path.h"
+#include "platform/core/program_names.h"
+#include "platform/core/window_channel.h"
 
 namespace {
 
@@ -91,7 +93,7 @@ WalkOutcome StartWalk(CRoom& room, int slot, const ButtonEventTable& events) {
   return WalkOutcome::Started;
 }
 
-ReturnOutcome ReturnWalkingHamster(CRoom& room, const std::function<void()>& closeDesktopProgram) {
+ReturnOutcome ReturnWalkingHamster(CRoom& room) {
   if (!g_pWalkingHamster || g_nWalkingCage != room.GetCage()) return ReturnOutcome::NoneOut;
   if (room.m_bReturnPending) return ReturnOutcome::AlreadyPending;
   if (room.HasScene() && !room.LoadSceneHamster(*g_pWalkingHamster)) return ReturnOutcome::ModelFailed;
@@ -102,11 +104,11 @@ ReturnOutcome ReturnWalkingHamster(CRoom& room, const std::function<void()>& clo
   } else {
     room.m_bReturnPending = true;
   }
-  EndDesktopWalk(closeDesktopProgram);
+  EndDesktopWalk();
   return outcome;
 }
 
-void EndDesktopWalk(const std::function<void()>& closeDesktopProgram) {
-  if (closeDesktopProgram) closeDesktopProgram();
+void EndDesktopWalk() {
+  platform::WindowChannel::SendClose(platform::kDesktopWindowTitle);
   platform::Files::Copy(platform::GamePath::Resolve(kDefaultCoat), platform::GamePath::Resolve(kDesktopCoat));
 }

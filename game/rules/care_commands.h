@@ -4,8 +4,6 @@
 // walk and return. Each decides and changes the cage; the panel plays the
 // sounds and scenes and sets its buttons by the outcome.
 
-#include <functional>
-
 class ButtonEventTable;
 class CRoom;
 
@@ -32,11 +30,11 @@ enum class ReturnOutcome { NoneOut, AlreadyPending, ModelFailed, BackNow, Pendin
 
 // Brings the hamster out walking from this cage home: at once into an empty
 // cage, otherwise as soon as the running motion of the cage's hamster ends.
-// Either way the desktop program is asked to close (closeDesktopProgram) and
-// the default coat goes back to it. A hamster whose model cannot be loaded
+// Either way the desktop program is asked to close and the default coat goes
+// back to it. A hamster whose model cannot be loaded
 // for the cage's scene stays out, and the desktop program keeps running.
-ReturnOutcome ReturnWalkingHamster(CRoom& room, const std::function<void()>& closeDesktopProgram);
+ReturnOutcome ReturnWalkingHamster(CRoom& room);
 
 // The end of a walk on the desktop's side: the desktop program is asked to
 // close and its coat is the default one again.
-void EndDesktopWalk(const std::function<void()>& closeDesktopProgram);
+void EndDesktopWalk();

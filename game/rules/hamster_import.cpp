@@ -3,13 +3,17 @@
 #include <optional>
 #include <system_error>
 
+#include "game/rules/cage_board.h"
 #include "pet/folders.h"
 #include "pet/hamster_figure.h"
 #include "pet/hamster_id.h"
+#include "pet/life_hooks.h"
 #include "pet/message_box.h"
 #include "platform/core/archive.h"
+#include "platform/core/file_dialogs.h"
 #include "platform/core/files.h"
 #include "platform/core/game_path.h"
+#include "platform/core/messages.h"
 
 namespace {
 
@@ -124,4 +128,17 @@ std::unique_ptr<CHamsterFigure> ImportHamsterFile(const fs::path& source,
     return nullptr;
   }
   return hamster;
+}
+
+bool ImportIntoWaitingRow(CageBoard& board) {
+  if (!board.CheckImportRoom()) return false;
+  platform::FileDialogRequest request;
+  request.title = std::string(platform::kMessageCaption);
+  request.filters = {{"Hamster Files(*.pip)", {"*.pip"}}};
+  const std::optional<fs::path> file = platform::ProgramFileDialogs().ChooseOpenFile(request);
+  if (!file) return false;
+  std::vector<std::string> folders = board.FoldersInUse();
+  for (std::string& folder : HamsterFoldersInUse()) folders.push_back(std::move(folder));
+  std::unique_ptr<CHamsterFigure> hamster = ImportHamsterFile(*file, folders);
+  return hamster && board.AddWaiting(hamster);
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+class CageBoard;
 class CHamsterFigure;
 
 // Reads the file strictly (a whole, sound record with a name of bounded
@@ -18,3 +19,8 @@ class CHamsterFigure;
 // file inside the game's own folders is refused.
 std::unique_ptr<CHamsterFigure> ImportHamsterFile(const std::filesystem::path& source,
                                                   const std::vector<std::string>& foldersInUse);
+
+// The cage dialog's import: when the game has room for one more hamster, a
+// file the player chooses in the file dialog comes in at the end of the
+// waiting row. False when no hamster came in.
+bool ImportIntoWaitingRow(CageBoard& board);

@@ -3,6 +3,10 @@
 #include "game/rules/care_commands.h"
 #include "pet/object_catalogue.h"
 #include "pet/string_table.h"
+#include "platform/core/program_names.h"
+#include "platform/core/tests/scoped_environment.h"
+#include "platform/core/tests/temp_folder.h"
+#include "platform/core/window_channel.h"
 #include "rules_fixture.h"
 
 namespace {
@@ -21,8 +25,13 @@ class CareCommandsTest : public RulesTest {
     RulesTest::TearDown();
   }
 
-  int m_closes = 0;
-  std::function<void()> m_close = [this] { ++m_closes; };
+  // The closes the desktop program has been sent so far.
+  int Closes() { return static_cast<int>(m_desktop.TakeCommands().size()); }
+
+  // A runtime folder of the test's own, so no other program hears the close.
+  TempFolder m_runtime;
+  ScopedEnvironment m_xdg{"XDG_RUNTIME_DIR", m_runtime.Path().c_str()};
+  platform::WindowChannel m_desktop{platform::kDesktopWindowTitle, {platform::WindowCommand::Close}};
 };
 
 TEST_F(CareCommandsTest, CleaningChangesTheCageOnceHoweverManyHamstersLiveInIt) {
@@ -124,19 +133,19 @@ TEST_F(CareCommandsTest, AReturnIntoAnEmptyCageIsAtOnce) {
   m_ui.calls.clear();
 
   // Only the cage it came from can call it back.
-  EXPECT_EQ(ReturnWalkingHamster(Room(2), m_close), ReturnOutcome::NoneOut);
-  EXPECT_EQ(m_closes, 0);
+  EXPECT_EQ(ReturnWalkingHamster(Room(2)), ReturnOutcome::NoneOut);
+  EXPECT_EQ(Closes(), 0);
 
-  EXPECT_EQ(ReturnWalkingHamster(Room(4), m_close), ReturnOutcome::BackNow);
+  EXPECT_EQ(ReturnWalkingHamster(Room(4)), ReturnOutcome::BackNow);
   EXPECT_EQ(Room(4).GetHamsterCount(), 1);
   EXPECT_FALSE(g_pWalkingHamster);
   EXPECT_EQ(g_nWalkingCage, -1);
-  EXPECT_EQ(m_closes, 1);
+  EXPECT_EQ(Closes(), 1);
   EXPECT_EQ(ReadBytes("sl/data/figure.t"), "the default coat");
   EXPECT_EQ(m_ui.Count("cage 4"), 1);
 
-  EXPECT_EQ(ReturnWalkingHamster(Room(4), m_close), ReturnOutcome::NoneOut);
-  EXPECT_EQ(m_closes, 1);
+  EXPECT_EQ(ReturnWalkingHamster(Room(4)), ReturnOutcome::NoneOut);
+  EXPECT_EQ(Closes(), 0);
 }
 
 TEST_F(CareCommandsTest, AReturnIntoACageWithAHamsterWaitsForItsMotion) {
@@ -144,15 +153,15 @@ TEST_F(CareCommandsTest, AReturnIntoACageWithAHamsterWaitsForItsMotion) {
   AddHamster(Room(4), 0, "b");
   ASSERT_EQ(StartWalk(Room(4), 1, m_events), WalkOutcome::Started);
 
-  EXPECT_EQ(ReturnWalkingHamster(Room(4), m_close), ReturnOutcome::Pending);
+  EXPECT_EQ(ReturnWalkingHamster(Room(4)), ReturnOutcome::Pending);
   EXPECT_TRUE(Room(4).m_bReturnPending);
   EXPECT_TRUE(g_pWalkingHamster);
-  EXPECT_EQ(m_closes, 1);
+  EXPECT_EQ(Closes(), 1);
   EXPECT_EQ(ReadBytes("sl/data/figure.t"), "the default coat");
 
   // Pressing again changes nothing.
-  EXPECT_EQ(ReturnWalkingHamster(Room(4), m_close), ReturnOutcome::AlreadyPending);
-  EXPECT_EQ(m_closes, 1);
+  EXPECT_EQ(ReturnWalkingHamster(Room(4)), ReturnOutcome::AlreadyPending);
+  EXPECT_EQ(Closes(), 0);
 
   // The cage's own hamster leaves; the walker need wait no longer, and takes
   // the slot it left.

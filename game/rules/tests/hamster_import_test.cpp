@@ -9,6 +9,7 @@
 #include "pet/hamster_figure.h"
 #include "pet/string_table.h"
 #include "platform/core/archive.h"
+#include "platform/core/file_dialogs.h"
 #include "rules_fixture.h"
 
 namespace {
@@ -191,6 +192,47 @@ TEST_F(HamsterImportTest, NoFreeLetterMakesNoHamster) {
   EXPECT_FALSE(ImportHamsterFile(WriteSource(PipFields().Bytes()), all));
   EXPECT_EQ(Folders(), std::vector<std::string>{"a"});
   EXPECT_EQ(ShownTexts(), std::vector<std::string>{StringTableText(2182)});
+}
+
+TEST_F(HamsterImportTest, TheChosenFileComesInAtTheEndOfTheWaitingRow) {
+  platform::ScriptedFileDialogs dialogs;
+  platform::SetProgramFileDialogs(&dialogs);
+  CageBoard board(m_table);
+  const fs::path source = WriteSource(PipFields().Bytes());
+
+  // A cancelled dialog changes nothing.
+  EXPECT_FALSE(ImportIntoWaitingRow(board));
+  ASSERT_EQ(dialogs.Log().size(), 1u);
+  EXPECT_EQ(dialogs.Log()[0].kind, platform::FileDialogKind::Open);
+  EXPECT_EQ(dialogs.Log()[0].request.title, "Pelliwink");
+  ASSERT_EQ(dialogs.Log()[0].request.filters.size(), 1u);
+  EXPECT_EQ(dialogs.Log()[0].request.filters[0].patterns, std::vector<std::string>{"*.pip"});
+  EXPECT_EQ(board.GetWaitingCount(), 0);
+
+  dialogs.QueueAnswer(source);
+  dialogs.QueueAnswer(source);
+  ASSERT_TRUE(ImportIntoWaitingRow(board));
+  ASSERT_TRUE(ImportIntoWaitingRow(board));
+  EXPECT_EQ(board.GetWaitingCount(), 2);
+  EXPECT_EQ(board.HamsterAt(kFirstWaitingIndex)->GetRecord().GetFolder(), "b");
+  // The hamster waiting in the row holds its letter too.
+  EXPECT_EQ(board.HamsterAt(kFirstWaitingIndex + 1)->GetRecord().GetFolder(), "c");
+  EXPECT_EQ(Folders(), (std::vector<std::string>{"a", "b", "c"}));
+  platform::SetProgramFileDialogs(nullptr);
+}
+
+TEST_F(HamsterImportTest, AFullGameAsksForNoFile) {
+  platform::ScriptedFileDialogs dialogs;
+  platform::SetProgramFileDialogs(&dialogs);
+  const std::string letters = "bcdefghijklmnop";
+  for (std::size_t i = 0; i < letters.size(); ++i) {
+    AddHamster(Room(static_cast<int>((i + 1) / 2)), 1, letters.substr(i, 1));
+  }
+  CageBoard board(m_table);
+  EXPECT_FALSE(ImportIntoWaitingRow(board));
+  EXPECT_TRUE(dialogs.Log().empty());
+  EXPECT_EQ(ShownTexts().back(), StringTableText(2182));
+  platform::SetProgramFileDialogs(nullptr);
 }
 
 }  // namespace
