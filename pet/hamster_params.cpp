@@ -1,9 +1,7 @@
 #include "pet/hamster_params.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "pet/hamster_record.h"
+#include "pet/saturating.h"
 
 int GetParam(const CHamsterRecord& record, int k) {
   switch (k) {
@@ -19,9 +17,7 @@ int GetParam(const CHamsterRecord& record, int k) {
 }
 
 void AddToParam(CHamsterRecord& record, int k, std::int64_t delta) {
-  const std::int64_t sum = std::clamp<std::int64_t>(GetParam(record, k) + delta, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max());
-  const int value = static_cast<int>(sum);
+  const int value = SaturateToInt(GetParam(record, k) + delta);
   switch (k) {
     case 0: record.SetIntimacy(value); break;
     case 1: record.SetHunger(value); break;

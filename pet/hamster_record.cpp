@@ -1,5 +1,6 @@
 #include "pet/hamster_record.h"
 
+#include <cstdint>
 #include <optional>
 
 #include "pet/cage_sanitation.h"
@@ -7,6 +8,7 @@
 #include "pet/data_file.h"
 #include "pet/param_limits.h"
 #include "pet/random_range.h"
+#include "pet/saturating.h"
 #include "platform/core/clock.h"
 
 int CHamsterRecord::ClampParam(int value, int code) const { return ClampParamValue(value, code); }
@@ -76,5 +78,5 @@ void CHamsterRecord::GrowWithAge() {
       break;
     }
   }
-  m_nVitality += RandomInRange(low, high);
+  m_nVitality = SaturateToInt(std::int64_t{m_nVitality} + RandomInRange(low, high));
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 #include "pet/csv_table.h"
 #include "pet/data_file.h"
@@ -11,6 +10,7 @@
 #include "pet/life_constants.h"
 #include "pet/param_limits.h"
 #include "pet/room.h"
+#include "pet/saturating.h"
 
 namespace {
 
@@ -22,14 +22,8 @@ constexpr int kRockClass = 600;
 enum PraColumn { kPraIntimacy = 0, kPraHunger, kPraSanitation, kPraMotion, kPraStress, kPraParam400 };
 constexpr int kPraRow = 1;
 
-// A day count from a far-off last exit must not overflow the sums.
-int Saturate(std::int64_t value) {
-  return static_cast<int>(
-      std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
 int Drifted(int value, int changePerDay, int days) {
-  return Saturate(value + static_cast<std::int64_t>(changePerDay) * days);
+  return SaturateToInt(value + static_cast<std::int64_t>(changePerDay) * days);
 }
 
 }  // namespace
@@ -51,7 +45,7 @@ void CRoom::DailyHealth() {
                                 TruncateToInt(record.GetHunger() * factor(1)) +
                                 TruncateToInt(record.GetMotion() * factor(2)) +
                                 TruncateToInt(record.GetStress() * factor(3)) + cageTerms;
-    record.SetHealth(Saturate(health));
+    record.SetHealth(SaturateToInt(health));
   }
 }
 
@@ -97,11 +91,11 @@ void CRoom::DailyDrift() {
   for (int i = 0; i < starvingCount; ++i) {
     CHamsterRecord& record = *starving[i];
     const std::int64_t eaten = -static_cast<std::int64_t>(change(kPraHunger)) * fullTrays / starvingCount;
-    const int hunger = Saturate(hungerAside[i] + eaten);
+    const int hunger = SaturateToInt(hungerAside[i] + eaten);
     if (hunger < hungerMinimum) {
       const std::int64_t loss =
           static_cast<std::int64_t>(2) * fullTrays / starvingCount - static_cast<std::int64_t>(2) * days;
-      record.SetVitality(Saturate(record.GetVitality() + loss));
+      record.SetVitality(SaturateToInt(record.GetVitality() + loss));
     }
     record.SetHunger(hunger);
   }

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <optional>
 
 #include "game_folder_fixture.h"
 #include "pet/csv_table.h"
 #include "pet/data_file.h"
 #include "pet/param_limits.h"
+#include "pet/stored_text.h"
 
 namespace {
 
@@ -177,6 +179,53 @@ TEST_F(HamsterRecordTest, ABig5NameIsReadAsUtf8) {
   EXPECT_EQ(record.GetName(), "黃金鼠");
 }
 
+TEST_F(HamsterRecordTest, ANameThatGrowsInConversionStillSavesAsOneTheNextStartReads) {
+  // The longest name the reader takes, all of it bytes Big5 cannot read:
+  // each becomes a three-byte U+FFFD.
+  CHamsterRecord stored = FixtureRecord();
+  stored.SetName(std::string(0xFFFF, '\xFF'));
+  CHamsterRecord loaded;
+  loaded.SetFolder("c");
+  ASSERT_TRUE(loaded.FromBytes(stored.ToBytes()));
+  EXPECT_LE(loaded.GetName().size(), 0xFFFFu);
+  EXPECT_TRUE(IsValidUtf8(loaded.GetName()));
+  EXPECT_EQ(loaded.GetName().substr(0, 3), "\xEF\xBF\xBD");
+
+  std::filesystem::create_directories(Path("rooms/c"));
+  ASSERT_TRUE(loaded.Save());
+  CHamsterRecord again;
+  again.SetFolder("c");
+  ASSERT_TRUE(again.Load());
+  EXPECT_EQ(again.GetName(), loaded.GetName());
+  EXPECT_TRUE(ShownTexts().empty());
+}
+
+TEST_F(HamsterRecordTest, ALongNameIsCutAtACharacterBoundaryWhenWritten) {
+  CHamsterRecord record = FixtureRecord();
+  record.SetName(std::string(0xFFFE, 'n') + "黃金");  // the first character would end past the bound
+  CHamsterRecord back;
+  back.SetFolder("c");
+  ASSERT_TRUE(back.FromBytes(record.ToBytes()));
+  EXPECT_EQ(back.GetName(), std::string(0xFFFE, 'n'));
+}
+
+TEST_F(HamsterRecordTest, ARecordTheReaderWouldRefuseIsNotWrittenOverTheOldFile) {
+  std::filesystem::create_directories(Path("rooms/c"));
+  ASSERT_TRUE(FixtureRecord().Save());
+  const std::string before = ReadBytes("rooms/c/hamster.dat");
+  const std::function<void(CHamsterRecord&)> damages[] = {
+      [](CHamsterRecord& r) { r.SetTexture("../x"); },
+      [](CHamsterRecord& r) { r.SetCage(9); },
+  };
+  for (const auto& damage : damages) {
+    CHamsterRecord bad = FixtureRecord();
+    damage(bad);
+    EXPECT_FALSE(bad.Save());
+    EXPECT_EQ(ReadBytes("rooms/c/hamster.dat"), before);
+  }
+  EXPECT_EQ(ShownTexts().size(), std::size(damages)) << "each failed save is told";
+}
+
 TEST_F(HamsterRecordTest, LoadOfAMissingFileFailsQuietly) {
   CHamsterRecord record;
   record.SetFolder("a");
@@ -304,6 +353,26 @@ TEST_F(HamsterRecordTest, GrowWithAgeAddsTheIncrementOfTheAgesRow) {
     record.SetVitality(100);
     record.GrowWithAge();
     EXPECT_EQ(record.GetVitality(), 100 + c.added) << c.days << " days";
+  }
+}
+
+TEST_F(HamsterRecordTest, GrowWithAgeStopsAtTheIntLimits) {
+  // A vitality read unchecked from a file sits at the edge; the step must not wrap.
+  WriteTable("age", {"first,50,60", "(0,100),2000000000,2000000000", "(101,200),-2000000000,-2000000000"});
+  struct Case {
+    int days;
+    int vitality;
+    int expected;
+  } const cases[] = {{5, std::numeric_limits<int>::max() - 5, std::numeric_limits<int>::max()},
+                     {5, 1000, 2000001000},
+                     {150, std::numeric_limits<int>::min() + 5, std::numeric_limits<int>::min()},
+                     {150, -1000, -2000001000}};
+  for (const Case& c : cases) {
+    CHamsterRecord record;
+    record.SetBirth(m_clock.Now() - std::int64_t{c.days} * 24 * 3600 - 3600);
+    record.SetVitality(c.vitality);
+    record.GrowWithAge();
+    EXPECT_EQ(record.GetVitality(), c.expected) << c.vitality << " after " << c.days << " days";
   }
 }
 
