@@ -35,7 +35,8 @@ std::string CHamsterRecord::ToBytes() const {
   platform::ArchiveWriter out;
   out.WriteI32(m_nVitality);
   out.WriteI32(m_nSex);
-  out.WriteString(m_strName);
+  // Never longer than the reader takes.
+  out.WriteString(Utf8Head(m_strName, kMaxNameBytes));
   out.WriteI32(m_nCoat);
   out.WriteI32(m_nIntimacy);
   out.WriteI32(m_nParam400);
@@ -79,7 +80,8 @@ RecordRead CHamsterRecord::ReadBytes(const std::string& bytes) {
   if (in.Failed() || !IsHamsterIdLetter(storedFolder) || !IsValidTextureStem(read.m_strTexture)) {
     return RecordRead::Damaged;
   }
-  read.m_strName = StoredTextToUtf8(storedName);
+  // Big5 bytes may grow in conversion; the name must stay one the writer can store.
+  read.m_strName = std::string(Utf8Head(StoredTextToUtf8(storedName), kMaxNameBytes));
   // The record belongs to the folder it is read for, whatever the file says.
   read.m_strFolder = m_strFolder;
   read.m_nSlot = m_nSlot;
@@ -89,7 +91,10 @@ RecordRead CHamsterRecord::ReadBytes(const std::string& bytes) {
 }
 
 bool CHamsterRecord::SaveToFile(const std::filesystem::path& path) const {
-  if (platform::Files::WriteFileAtomic(path, ToBytes())) return true;
+  const std::string bytes = ToBytes();
+  // A record the next start would refuse is not written over a sound one.
+  CHamsterRecord check;
+  if (check.FromBytes(bytes) && platform::Files::WriteFileAtomic(path, bytes)) return true;
   ReportFileWriteError(path.string());
   return false;
 }

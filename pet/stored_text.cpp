@@ -42,6 +42,13 @@ bool IsValidUtf8(std::string_view bytes) {
   return true;
 }
 
+std::string_view Utf8Head(std::string_view text, std::size_t maxBytes) {
+  if (text.size() <= maxBytes) return text;
+  std::size_t end = maxBytes;
+  while (end > 0 && (static_cast<std::uint8_t>(text[end]) & 0xC0) == 0x80) --end;
+  return text.substr(0, end);
+}
+
 namespace {
 
 class IconvHandle {
