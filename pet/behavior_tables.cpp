@@ -1,5 +1,6 @@
 #include "pet/behavior_tables.h"
 
+#include <cstdint>
 #include <optional>
 
 #include "pet/csv_table.h"
@@ -107,16 +108,23 @@ std::string EntryName(std::string_view line) {
 
 // Groups of entry lines, each followed by the row lines its entries share;
 // the first two lines are headers. Row lines before the first entry belong to
-// nothing and are dropped.
+// nothing and are dropped. Each group's row count is set once, when the group
+// ends, so the load stays linear in the file however the lines are grouped.
 template <typename Row, typename ParseRow>
 ActionTable<Row> BuildTable(const std::vector<std::string>& lines, ParseRow parseRow) {
   ActionTable<Row> table;
   std::size_t groupStart = 0;  // the first entry of the current group
+  const auto endGroup = [&table, &groupStart] {
+    for (std::size_t e = groupStart; e < table.entries.size(); ++e) {
+      table.entries[e].rowCount = static_cast<int>(table.rows.size()) - table.entries[e].firstRow;
+    }
+    groupStart = table.entries.size();
+  };
   bool inRows = true;
   for (std::size_t n = 2; n < lines.size(); ++n) {
     const std::string& line = lines[n];
     if (!IsRowLine(line)) {
-      if (inRows) groupStart = table.entries.size();
+      if (inRows) endGroup();
       inRows = false;
       table.entries.push_back({EntryName(line), static_cast<int>(table.rows.size()), 0});
       continue;
@@ -124,16 +132,23 @@ ActionTable<Row> BuildTable(const std::vector<std::string>& lines, ParseRow pars
     inRows = true;
     if (table.entries.empty()) continue;
     table.rows.push_back(parseRow(line));
-    for (std::size_t e = groupStart; e < table.entries.size(); ++e) ++table.entries[e].rowCount;
   }
+  endGroup();
   return table;
 }
 
+// Bounds far beyond any table of the game (the biggest has some 200 lines of
+// 22 KiB), so that no file can make the loaders take much memory or time.
+constexpr std::uintmax_t kMaxTableFileBytes = 1 << 20;
+constexpr std::size_t kMaxTableLines = 8192;
+
 // The unscrambled lines of table `name` (each keeps its CR); nothing, after
-// the open-error box, when the file cannot be read.
+// the open-error box, when the file cannot be read or is bigger than any
+// table, or after the damage box when it has more lines than any table.
 std::optional<std::vector<std::string>> ReadPlainLines(const std::string& name, std::string& path) {
   path = DataFilePath(name, kDataKindTable);
-  const std::optional<std::string> bytes = platform::Files::ReadFile(platform::GamePath::Resolve(path));
+  const std::optional<std::string> bytes =
+      platform::Files::ReadFile(platform::GamePath::Resolve(path), kMaxTableFileBytes);
   if (!bytes) {
     ReportFileOpenError(path);
     return std::nullopt;
@@ -141,6 +156,10 @@ std::optional<std::vector<std::string>> ReadPlainLines(const std::string& name, 
   std::vector<std::string> lines;
   std::string_view rest = *bytes;
   while (!rest.empty()) {
+    if (lines.size() == kMaxTableLines) {
+      ReportFileDamaged(path);
+      return std::nullopt;
+    }
     const std::size_t lf = rest.find('\n');
     lines.push_back(DecodeLine(rest.substr(0, lf), kScrambledLineKind));
     if (lf == std::string_view::npos) break;

@@ -139,10 +139,10 @@ extern std::vector<SoundTableRow> g_SoundTable;
 const PairActionTable& PairTableForMode(int mode);
 
 // Each loader reads its file(s) from dat/ and, on success, replaces its
-// global. A file that cannot be read shows " %s file open error!!!" with its
-// path, and a behaviour or pair table without its two header lines or without
-// any row shows "%s file is damaged!"; either gives false and leaves the
-// global as it was. The loaders step the start-up splash's progress bar.
+// global. A file that cannot be read (or is over 1 MiB) shows " %s file open
+// error!!!" with its path, and a file of more than 8192 lines, or a behaviour
+// or pair table without its two header lines or without any row, shows "%s
+// file is damaged!"; either gives false and leaves the global as it was. The loaders step the start-up splash's progress bar.
 bool LoadCommonActions();
 bool LoadPairActions();  // all ten or none
 bool LoadSoundTable();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
 #include <limits>
 #include <optional>
 
@@ -38,20 +37,12 @@ bool SplitIntoRows(std::string_view bytes, int capacity, std::vector<std::string
   return true;
 }
 
-// The file's bytes, unless it is bigger than `limit`: no table could hold it.
-std::optional<std::string> ReadBounded(const std::string& path, std::size_t limit) {
-  const std::filesystem::path file = platform::GamePath::Resolve(path);
-  std::error_code error;
-  const auto size = std::filesystem::file_size(file, error);
-  if (error || size > limit) return std::nullopt;
-  return platform::Files::ReadFile(file);
-}
-
 }  // namespace
 
 bool ReadCsv(CsvTable& table, const std::string& path) {
+  // No table could hold a bigger file.
   const std::size_t limit = static_cast<std::size_t>(table.RowCapacity()) * kCsvRowChars;
-  const std::optional<std::string> bytes = ReadBounded(path, limit);
+  const std::optional<std::string> bytes = platform::Files::ReadFile(platform::GamePath::Resolve(path), limit);
   std::vector<std::string_view> lines;
   if (!bytes || !SplitIntoRows(*bytes, table.RowCapacity(), lines)) {
     ReportFileOpenError(path);

@@ -201,6 +201,61 @@ TEST_F(BehaviorTablesTest, AGarbledTableIsReportedAndKeepsTheLoadedTable) {
   EXPECT_FALSE(LoadCommonActions());
 }
 
+TEST_F(BehaviorTablesTest, FilesBeyondAnyTableAreRefusedAndKeepTheLoadedTables) {
+  WriteActionTable("PIPBEH", WithHeaders({"a", ",x"}));
+  WriteRawTable("SOUND", {"walk,walk.wav\r\n"});
+  ASSERT_TRUE(LoadCommonActions());
+  ASSERT_TRUE(LoadSoundTable());
+
+  // The largest a table may be: 8192 lines, or 1 MiB.
+  std::vector<std::string> rows(8190, ",y");
+  rows.front() = "a";
+  WriteActionTable("PIPBEH", WithHeaders(rows));
+  ASSERT_TRUE(LoadCommonActions());
+  EXPECT_EQ(g_CommonActions.Find("a")->size(), 8189u);
+
+  struct Case {
+    const char* what;
+    std::string bytes;
+    const char* box;
+  } const cases[] = {
+      {"one line too many", std::string(8193, '\n'), "file is damaged!"},
+      {"a byte over 1 MiB", std::string((1 << 20) + 1, 'x'), "file open error!!!"},
+  };
+  for (const Case& c : cases) {
+    WriteActionTable("PIPBEH", WithHeaders({"a", ",x"}));
+    ASSERT_TRUE(LoadCommonActions());
+    for (const char* name : {"PIPBEH", "SOUND"}) {
+      WriteBytes(std::string("dat/") + name + ".qd", c.bytes);
+      m_messages.ClearLog();
+      EXPECT_FALSE(name == std::string("SOUND") ? LoadSoundTable() : LoadCommonActions()) << c.what << " " << name;
+      ASSERT_EQ(ShownTexts().size(), 1u) << c.what << " " << name;
+      EXPECT_NE(ShownTexts()[0].find(c.box), std::string::npos) << ShownTexts()[0];
+    }
+    EXPECT_EQ(g_CommonActions.Find("a")->front().name, "x") << c.what;
+    EXPECT_EQ(FindSoundRow("walk")->file, "walk.wav") << c.what;
+  }
+}
+
+TEST_F(BehaviorTablesTest, ManyEntriesOverManyRowsShareOneBlock) {
+  std::vector<std::string> lines;
+  for (int e = 0; e < 3000; ++e) lines.push_back("e" + std::to_string(e));
+  for (int r = 0; r < 3000; ++r) lines.push_back(",r" + std::to_string(r));
+  lines.push_back("last");
+  lines.push_back(",z");
+  WriteActionTable("PIPBEH", WithHeaders(lines));
+  ASSERT_TRUE(LoadCommonActions());
+  ASSERT_EQ(g_CommonActions.entries.size(), 3001u);
+  for (const int e : {0, 1500, 2999}) {
+    const auto rows = g_CommonActions.Find("e" + std::to_string(e));
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->size(), 3000u);
+    EXPECT_EQ(rows->front().name, "r0");
+    EXPECT_EQ(rows->back().name, "r2999");
+  }
+  EXPECT_EQ(g_CommonActions.Find("last")->size(), 1u);
+}
+
 TEST_F(BehaviorTablesTest, PairTablesLoadAllTenOrNone) {
   for (int m = 1; m <= kPairModes; ++m) WriteActionTable(PairTableName(m), WithHeaders({"h-in1", ",m" + std::to_string(m)}));
   ASSERT_TRUE(LoadPairActions());

@@ -197,12 +197,13 @@ bool Files::IsWritable(const fs::path& folder)
     return true;
 }
 
-std::optional<std::string> Files::ReadFile(const fs::path& path)
+std::optional<std::string> Files::ReadFile(const fs::path& path, std::uintmax_t maxBytes)
 {
     Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (!fd.Valid()) return std::nullopt;
     struct stat info {};
     if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) return std::nullopt;
     std::string bytes;
     char buffer[65536];
     for (;;) {
@@ -213,6 +214,7 @@ std::optional<std::string> Files::ReadFile(const fs::path& path)
         }
         if (got == 0) break;
         bytes.append(buffer, static_cast<std::size_t>(got));
+        if (bytes.size() > maxBytes) return std::nullopt;  // it grew while read
     }
     return bytes;
 }

@@ -54,8 +54,10 @@ public:
     // True when a file can be created in the folder (tried, then removed).
     static bool IsWritable(const std::filesystem::path& folder);
 
-    // The whole file; nothing when it cannot be read.
-    static std::optional<std::string> ReadFile(const std::filesystem::path& path);
+    // The whole file; nothing when it cannot be read or holds more than
+    // maxBytes (so a reader never takes in more than it could hold).
+    static std::optional<std::string> ReadFile(const std::filesystem::path& path,
+                                               std::uintmax_t maxBytes = UINTMAX_MAX);
 
     // Writes a temp file beside the target, flushes it and renames it over
     // the target. False on any failure; the old file then stays whole.

@@ -168,6 +168,8 @@ TEST_F(FilesTest, ReadsWholeFiles)
     EXPECT_EQ(Files::ReadFile(m_temp / "f"), bytes);
     EXPECT_FALSE(Files::ReadFile(m_temp / "missing"));
     EXPECT_FALSE(Files::ReadFile(m_temp.Path()));
+    EXPECT_EQ(Files::ReadFile(m_temp / "f", 5), bytes) << "a file of exactly the limit";
+    EXPECT_FALSE(Files::ReadFile(m_temp / "f", 4)) << "a file over the limit";
 }
 
 TEST_F(FilesTest, AtomicWriteReplacesTheFile)
