@@ -6,21 +6,40 @@
 #include <vector>
 
 #include "pet/bmp_file.h"
+#include "platform/core/debug_trace.h"
 
 namespace {
 
 constexpr int kPaletteEntries = 256;
+constexpr std::uint32_t kUncompressed = 0;
+constexpr std::uint32_t kRunLength8 = 1;
+// Far more than the run-length codes of any cage picture take (two bytes a
+// pixel at worst); the rest of a longer file is not read.
+constexpr std::size_t kMaxRunLengthBytes = 1 << 20;
+
+// How the pixels are stored. Anything we do not read leaves the background black.
+enum class PixelCoding { kNotRead, kRows8, kRows24, kRunLength8 };
 
 // What a sound header says, once checked against the file's length.
 struct BackgroundLayout {
   bool bottomUp = true;
   unsigned bitCount = 0;
-  bool converted = false;  // 8 or 24 bits, uncompressed
+  std::uint32_t compression = 0;
+  PixelCoding coding = PixelCoding::kNotRead;
   std::size_t rowBytes = 0;
   std::size_t pixelOffset = 0;
+  std::size_t pixelBytes = 0;
   std::size_t paletteOffset = 0;
   std::size_t paletteEntries = 0;
 };
+
+PixelCoding CodingOf(const BmpHeader& header) {
+  if (header.compression == kUncompressed && header.bitCount == 8) return PixelCoding::kRows8;
+  if (header.compression == kUncompressed && header.bitCount == 24) return PixelCoding::kRows24;
+  // Run-length pictures are stored bottom-up only.
+  if (header.compression == kRunLength8 && header.bitCount == 8 && header.height > 0) return PixelCoding::kRunLength8;
+  return PixelCoding::kNotRead;
+}
 
 bool ReadLayout(const std::uint8_t* bytes, std::size_t fileBytes, BackgroundLayout& layout) {
   BmpHeader header;
@@ -29,9 +48,9 @@ bool ReadLayout(const std::uint8_t* bytes, std::size_t fileBytes, BackgroundLayo
   if (header.width != kRoomWidth || (header.height != kRoomHeight && header.height != -kRoomHeight)) return false;
   layout.bottomUp = header.height > 0;
   layout.bitCount = header.bitCount;
-  layout.converted = header.compression == 0 && (layout.bitCount == 8 || layout.bitCount == 24);
-  if (!layout.converted) return true;
-  layout.rowBytes = BmpRowBytes(kRoomWidth, layout.bitCount);
+  layout.compression = header.compression;
+  layout.coding = CodingOf(header);
+  if (layout.coding == PixelCoding::kNotRead) return true;
   layout.pixelOffset = header.pixelOffset;
   layout.paletteOffset = kBmpFileHeaderBytes + header.infoSize;
   if (layout.bitCount == 8) {
@@ -40,24 +59,24 @@ bool ReadLayout(const std::uint8_t* bytes, std::size_t fileBytes, BackgroundLayo
     if (layout.paletteOffset + 4 * layout.paletteEntries > layout.pixelOffset) return false;
   }
   if (layout.pixelOffset < layout.paletteOffset || layout.pixelOffset > fileBytes) return false;
-  return fileBytes - layout.pixelOffset >= layout.rowBytes * kRoomHeight;
+  if (layout.coding == PixelCoding::kRunLength8) {
+    layout.pixelBytes = std::min(fileBytes - layout.pixelOffset, kMaxRunLengthBytes);
+    return true;
+  }
+  layout.rowBytes = BmpRowBytes(kRoomWidth, layout.bitCount);
+  layout.pixelBytes = layout.rowBytes * kRoomHeight;
+  return fileBytes - layout.pixelOffset >= layout.pixelBytes;
 }
 
 bool ReadAt(std::FILE* file, std::size_t offset, std::uint8_t* out, std::size_t count) {
   return std::fseek(file, static_cast<long>(offset), SEEK_SET) == 0 && std::fread(out, 1, count, file) == count;
 }
 
-bool ConvertRows(std::FILE* file, const BackgroundLayout& layout, platform::Picture16& back) {
-  std::array<std::uint16_t, kPaletteEntries> palette{};  // indices past the table stay black
-  if (layout.bitCount == 8) {
-    std::vector<std::uint8_t> table(4 * layout.paletteEntries);
-    if (!ReadAt(file, layout.paletteOffset, table.data(), table.size())) return false;
-    for (std::size_t i = 0; i < layout.paletteEntries; ++i) {
-      palette[i] = GameColour555(table[4 * i + 2], table[4 * i + 1], table[4 * i]);
-    }
-  }
-  std::vector<std::uint8_t> rows(layout.rowBytes * kRoomHeight);
-  if (!ReadAt(file, layout.pixelOffset, rows.data(), rows.size())) return false;
+using Palette = std::array<std::uint16_t, kPaletteEntries>;
+
+// Rows stored one after another, padded to four bytes.
+void ConvertRows(const std::vector<std::uint8_t>& rows, const BackgroundLayout& layout, const Palette& palette,
+                 platform::Picture16& back) {
   for (int y = 0; y < kRoomHeight; ++y) {
     const int fileRow = layout.bottomUp ? kRoomHeight - 1 - y : y;
     const std::uint8_t* in = rows.data() + layout.rowBytes * static_cast<std::size_t>(fileRow);
@@ -66,6 +85,67 @@ bool ConvertRows(std::FILE* file, const BackgroundLayout& layout, platform::Pict
       out[x] = layout.bitCount == 8 ? palette[in[x]] : GameColour555(in[3 * x + 2], in[3 * x + 1], in[3 * x]);
     }
   }
+}
+
+// Run-length codes of 8-bit pixels, rows from the bottom: a count and an index
+// repeat the index; a zero count escapes to the end of a row (0), the end of
+// the picture (1), a move right and up (2, then the two steps) or a literal
+// run (3 or more indices, padded to an even length). Writers code a row's
+// padding too, so pixels past a row's end (or above the top) are dropped;
+// pixels the codes skip stay black. False for codes cut off inside a code, or
+// ending before the end mark while rows are left.
+bool DecodeRunLength8(const std::vector<std::uint8_t>& codes, const Palette& palette, platform::Picture16& back) {
+  std::size_t x = 0;
+  std::size_t y = 0;  // from the bottom
+  // Puts `count` pixels of index(k) at the current place, clipped to the picture.
+  const auto put = [&](std::size_t count, const auto& index) {
+    if (y < kRoomHeight && x < kRoomWidth) {
+      std::uint16_t* out = back.Row(kRoomHeight - 1 - static_cast<int>(y)) + x;
+      const std::size_t shown = std::min<std::size_t>(count, kRoomWidth - x);
+      for (std::size_t k = 0; k < shown; ++k) out[k] = palette[index(k)];
+    }
+    x += count;
+  };
+  std::size_t i = 0;
+  while (codes.size() - i >= 2) {
+    const std::size_t count = codes[i];
+    const std::uint8_t value = codes[i + 1];
+    i += 2;
+    if (count > 0) {
+      put(count, [value](std::size_t) { return value; });
+    } else if (value == 0) {
+      x = 0;
+      ++y;
+    } else if (value == 1) {
+      return true;
+    } else if (value == 2) {
+      if (codes.size() - i < 2) return false;
+      x += codes[i];
+      y += codes[i + 1];
+      i += 2;
+    } else {
+      if (codes.size() - i < value) return false;
+      put(value, [&codes, i](std::size_t k) { return codes[i + k]; });
+      i += std::min<std::size_t>(value + (value & 1), codes.size() - i);
+    }
+  }
+  // Codes that stop short of the end mark still count when every row ended.
+  return y >= kRoomHeight;
+}
+
+bool ConvertPixels(std::FILE* file, const BackgroundLayout& layout, platform::Picture16& back) {
+  Palette palette{};  // indices past the table stay black
+  if (layout.bitCount == 8) {
+    std::vector<std::uint8_t> table(4 * layout.paletteEntries);
+    if (!ReadAt(file, layout.paletteOffset, table.data(), table.size())) return false;
+    for (std::size_t i = 0; i < layout.paletteEntries; ++i) {
+      palette[i] = GameColour555(table[4 * i + 2], table[4 * i + 1], table[4 * i]);
+    }
+  }
+  std::vector<std::uint8_t> pixels(layout.pixelBytes);
+  if (!ReadAt(file, layout.pixelOffset, pixels.data(), pixels.size())) return false;
+  if (layout.coding == PixelCoding::kRunLength8) return DecodeRunLength8(pixels, palette, back);
+  ConvertRows(pixels, layout, palette, back);
   return true;
 }
 
@@ -82,7 +162,11 @@ bool ReadBackground(platform::Picture16& back, const std::string& path) {
     return false;
   }
   if (!back.Create(kRoomWidth, kRoomHeight, 0)) return false;
-  return !layout.converted || ConvertRows(file.get(), layout, back);
+  if (layout.coding != PixelCoding::kNotRead) return ConvertPixels(file.get(), layout, back);
+  platform::DebugTrace("background " + path + ": " + std::to_string(layout.bitCount) + " bits, compression " +
+                       std::to_string(layout.compression) + " (" + (layout.bottomUp ? "bottom-up" : "top-down") +
+                       ") is not read; it stays black");
+  return true;
 }
 
 }  // namespace

@@ -24,12 +24,14 @@ void StretchBlt16(const std::uint16_t* source, std::uint16_t* destination, int s
                   std::int32_t startX, std::int32_t startY, std::int32_t stepX, std::int32_t stepY, int width,
                   int height);
 
-// Reads a cage background, an uncompressed BMP of exactly 470 x 476 pixels with
-// 8 or 24 bits per pixel, into back (created at that size). Rows may be stored
-// bottom-up or top-down. Pixels of 0x7FFF become the key 0xFFFF. A file of
-// another depth, or compressed, is no picture of ours but still a background:
-// it stays black. False, with back released, when the file cannot be read, is
-// no BMP, has another size or is shorter than its rows.
+// Reads a cage background, a BMP of exactly 470 x 476 pixels with 8 or 24 bits
+// per pixel, uncompressed or (8 bits, bottom-up) run-length encoded, into back
+// (created at that size). Uncompressed rows may be stored bottom-up or
+// top-down. Pixels of 0x7FFF become the key 0xFFFF. A file of another depth or
+// compression is no picture of ours but still a background: it stays black,
+// with a debugger trace. False, with back released, when the file cannot be
+// read, is no BMP, has another size, is shorter than its rows or holds
+// run-length codes cut off before the picture's end.
 bool LoadBackgroundBmp(platform::Picture16& back, const std::string& path);
 
 // Every key-coloured pixel of picture takes the pixel of back at the same place.

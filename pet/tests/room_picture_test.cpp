@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -116,6 +118,115 @@ TEST_F(RoomPictureTest, OtherDepthsGiveABlackBackground) {
   ASSERT_TRUE(Load(bytes));
   EXPECT_EQ(m_back.At(100, 100), 0);
   EXPECT_EQ(m_back.At(469, 475), 0);
+}
+
+// An 8-bit cage picture header with the grey palette and the given
+// run-length codes as its pixels.
+std::string RunLengthBmp(const std::string& codes, int height = kRoomHeight) {
+  std::string out = BackgroundBmp(8, Gradient, kRoomWidth, height).substr(0, 54 + 1024);
+  PutU32(out, 30, 1);
+  return out + codes;
+}
+
+std::string Codes(std::initializer_list<int> bytes) {
+  std::string out;
+  for (const int b : bytes) out += static_cast<char>(b);
+  return out;
+}
+
+TEST_F(RoomPictureTest, RunLengthPicturesAreDecoded) {
+  // ImageMagick's own choice for a palette BMP: a red cage, a green block
+  // (100..299, 50..149 as seen), two blue points and a white corner.
+  std::ifstream in(std::string(COZUMO_TEST_DATA) + "/background_rle8.bmp", std::ios::binary);
+  ASSERT_TRUE(Load(std::string(std::istreambuf_iterator<char>(in), {})));
+  const std::uint16_t red = Rgb555(200, 40, 40);
+  const std::uint16_t green = Rgb555(40, 200, 40);
+  EXPECT_EQ(m_back.At(0, 0), red);
+  EXPECT_EQ(m_back.At(469, 475 - 6), red);
+  EXPECT_EQ(m_back.At(100, 50), green);
+  EXPECT_EQ(m_back.At(299, 149), green);
+  EXPECT_EQ(m_back.At(300, 149), red);
+  EXPECT_EQ(m_back.At(99, 100), red);
+  EXPECT_EQ(m_back.At(5, 5), Rgb555(10, 20, 240));
+  EXPECT_EQ(m_back.At(6, 5), red);
+  EXPECT_EQ(m_back.At(7, 5), Rgb555(10, 20, 240));
+  EXPECT_EQ(m_back.At(0, 475), kRoomKeyColour);
+  EXPECT_EQ(m_back.At(9, 470), kRoomKeyColour);
+  EXPECT_EQ(m_back.At(10, 470), red);
+}
+
+TEST_F(RoomPictureTest, EveryRunLengthCodeLandsWhereItSays) {
+  // Grey palette: index i is (i, i, i / 2). Bottom row: 3 x index 10, a literal
+  // run of 3 (padded), then a move of 2 right and 1 up; there 2 x index 40,
+  // end of row; the next row 470 x index 50; end of picture.
+  const std::string codes = Codes({3, 10, 0, 3, 20, 21, 22, 0, 0, 2, 2, 1, 2, 40, 0, 0}) +
+                            Codes({255, 50, 215, 50, 0, 1});
+  ASSERT_TRUE(Load(RunLengthBmp(codes)));
+  const auto grey = [](int i) { return Rgb555(i, i, i / 2); };
+  const int bottom = kRoomHeight - 1;
+  EXPECT_EQ(m_back.At(0, bottom), grey(10));
+  EXPECT_EQ(m_back.At(2, bottom), grey(10));
+  EXPECT_EQ(m_back.At(3, bottom), grey(20));
+  EXPECT_EQ(m_back.At(5, bottom), grey(22));
+  EXPECT_EQ(m_back.At(6, bottom), 0) << "skipped by the move: black";
+  EXPECT_EQ(m_back.At(7, bottom - 1), 0);
+  EXPECT_EQ(m_back.At(8, bottom - 1), grey(40));
+  EXPECT_EQ(m_back.At(9, bottom - 1), grey(40));
+  EXPECT_EQ(m_back.At(10, bottom - 1), 0);
+  EXPECT_EQ(m_back.At(0, bottom - 2), grey(50));
+  EXPECT_EQ(m_back.At(469, bottom - 2), grey(50));
+  EXPECT_EQ(m_back.At(0, 0), 0) << "rows the codes never reach stay black";
+}
+
+TEST_F(RoomPictureTest, RunLengthPixelsOutsideThePictureAreDroppedAndCutCodesRefused) {
+  // Runs over the row's end (writers code the row's padding), a move right
+  // and a run above the top: nothing wraps into another row.
+  const std::string outside = Codes({255, 60, 255, 60, 0, 0, 200, 70, 0, 3, 71, 72, 73, 0, 0, 2, 255, 0, 5, 80, 0, 0}) +
+                              Codes({0, 2, 0, 255, 0, 2, 0, 255, 3, 90, 0, 1});
+  ASSERT_TRUE(Load(RunLengthBmp(outside)));
+  const auto grey = [](int i) { return Rgb555(i, i, i / 2); };
+  const int bottom = kRoomHeight - 1;
+  EXPECT_EQ(m_back.At(469, bottom), grey(60));
+  EXPECT_EQ(m_back.At(0, bottom - 1), grey(70));
+  EXPECT_EQ(m_back.At(200, bottom - 1), grey(71));
+  EXPECT_EQ(m_back.At(202, bottom - 1), grey(73));
+  EXPECT_EQ(m_back.At(203, bottom - 1), 0) << "the literal's padding is no pixel";
+  EXPECT_EQ(m_back.At(458, bottom - 1), grey(80)) << "after a move of 255";
+  EXPECT_EQ(m_back.At(462, bottom - 1), grey(80));
+  EXPECT_EQ(m_back.At(463, bottom - 1), 0);
+  for (int y = 0; y < bottom - 1; ++y) ASSERT_EQ(m_back.At(0, y), 0) << "the run above the top wrote nothing";
+
+  std::string everyRowEnded;
+  for (int y = 0; y < kRoomHeight; ++y) everyRowEnded += Codes({0, 0});
+  ASSERT_TRUE(Load(RunLengthBmp(everyRowEnded))) << "no end mark, but every row ended";
+  const std::vector<std::pair<const char*, std::string>> cases = {
+      {"literal past the data", Codes({0, 9, 1, 2})},
+      {"cut in a move", Codes({0, 2, 1})},
+      {"cut in a code", Codes({4, 1, 0})},
+      {"no end", Codes({4, 1, 0, 0})},
+      {"nothing", ""},
+  };
+  for (const auto& [name, codes] : cases) {
+    EXPECT_FALSE(Load(RunLengthBmp(codes))) << name;
+    EXPECT_FALSE(m_back.IsCreated()) << name;
+  }
+}
+
+TEST_F(RoomPictureTest, OtherCompressionsGiveABlackBackgroundAndATrace) {
+  std::string topDownRunLength = RunLengthBmp(Codes({4, 200, 0, 1}), -kRoomHeight);
+  std::string fourBitRunLength = RunLengthBmp(Codes({4, 0x11, 0, 1}));
+  PutU16(fourBitRunLength, 28, 4);
+  PutU32(fourBitRunLength, 30, 2);
+  std::string bitFields = BackgroundBmp(24, Gradient);
+  PutU32(bitFields, 30, 3);
+  for (const std::string& bytes : {topDownRunLength, fourBitRunLength, bitFields}) {
+    ::testing::internal::CaptureStderr();
+    ASSERT_TRUE(Load(bytes));
+    const std::string trace = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(trace.find("stays black"), std::string::npos) << trace;
+    EXPECT_EQ(m_back.At(0, 0), 0);
+    EXPECT_EQ(m_back.At(469, 475), 0);
+  }
 }
 
 TEST_F(RoomPictureTest, FilesThatAreNoCageBackgroundAreRefused) {
