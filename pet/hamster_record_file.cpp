@@ -94,7 +94,7 @@ bool CHamsterRecord::SaveToFile(const std::filesystem::path& path) const {
   const std::string bytes = ToBytes();
   // A record the next start would refuse is not written over a sound one.
   CHamsterRecord check;
-  if (check.FromBytes(bytes) && platform::Files::WriteFileAtomic(path, bytes)) return true;
+  if (check.ReadBytes(bytes) != RecordRead::Damaged && platform::Files::WriteFileAtomic(path, bytes)) return true;
   ReportFileWriteError(path.string());
   return false;
 }

@@ -215,12 +215,13 @@ TEST_F(HamsterRecordTest, ARecordTheReaderWouldRefuseIsNotWrittenOverTheOldFile)
   const std::string before = ReadBytes("rooms/c/hamster.dat");
   const std::function<void(CHamsterRecord&)> damages[] = {
       [](CHamsterRecord& r) { r.SetTexture("../x"); },
-      [](CHamsterRecord& r) { r.SetCage(9); },
+      [](CHamsterRecord& r) { r.SetTexture(""); },
+      [](CHamsterRecord& r) { r.SetFolder("q"); },
   };
   for (const auto& damage : damages) {
     CHamsterRecord bad = FixtureRecord();
     damage(bad);
-    EXPECT_FALSE(bad.Save());
+    EXPECT_FALSE(bad.SaveToFile(Path("rooms/c/hamster.dat")));
     EXPECT_EQ(ReadBytes("rooms/c/hamster.dat"), before);
   }
   EXPECT_EQ(ShownTexts().size(), std::size(damages)) << "each failed save is told";
