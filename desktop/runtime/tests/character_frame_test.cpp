@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "desktop/runtime/character_frame.h"
+#include "desktop/runtime/mask_region.h"
 #include "loaded_character.h"
 
 namespace {
@@ -79,6 +80,29 @@ TEST_F(CharacterFrameTest, MaskCoversExactlyTheDrawnPixels)
         const FrameRect rect = Build(heading, 20);
         const int opaque = CheckMaskMatchesPicture(rect);
         EXPECT_GT(opaque, rect.width * rect.height / 4);
+        // The window's shape: banded rectangles covering exactly the opaque pixels.
+        const std::vector<MaskRect> rects = OpaqueRects(m_frame, rect);
+        std::vector<int> cover(static_cast<std::size_t>(rect.width * rect.height), 0);
+        int previousBottom = 0;
+        for (const MaskRect& r : rects) {
+            EXPECT_GE(r.y, previousBottom - r.height);
+            previousBottom = r.y + r.height;
+            for (int y = r.y; y < r.y + r.height; ++y)
+                for (int x = r.x; x < r.x + r.width; ++x) ++cover[static_cast<std::size_t>(y * rect.width + x)];
+        }
+        int covered = 0;
+        for (int y = 0; y < rect.height; ++y) {
+            for (int x = 0; x < rect.width; ++x) {
+                const int count = cover[static_cast<std::size_t>(y * rect.width + x)];
+                EXPECT_LE(count, 1);
+                const bool opaquePixel =
+                    m_frame.Mask()[static_cast<std::size_t>(y * m_frame.FrameWidth() + x)] == CharacterFrame::kMaskOpaque;
+                EXPECT_EQ(count == 1, opaquePixel) << x << "," << y;
+                covered += count;
+            }
+        }
+        EXPECT_EQ(covered, opaque);
+        EXPECT_LT(rects.size(), static_cast<std::size_t>(rect.height));  // the box's rows share bands
     }
 }
 

@@ -1,0 +1,29 @@
+// pip: one hamster walks about on the desktop.
+//   pip [DEFINITION.zrd]
+#include <QApplication>
+
+#include "desktop/shell/zr_app.h"
+#include "platform/audio/openal_sound_device.h"
+#include "platform/core/messages.h"
+#include "platform/qt/qt_messages.h"
+
+int main(int argc, char** argv)
+{
+    // The shaped window needs X11's shapes: under Wayland, XWayland serves.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    platform::SetMessageCaption("Sprillo");
+    platform::QtMessages messages;
+    platform::SetProgramMessages(&messages);
+    platform::UseOpenAlSoundDevice();
+
+    int result = 0;
+    {
+        CZRApp app;
+        if (app.InitInstance(argc > 1 ? argv[1] : "")) result = QApplication::exec();
+        app.ExitInstance();
+    }
+    platform::SetProgramMessages(nullptr);
+    return result;
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+// The character on the desktop: a frameless tool window shaped exactly to the
+// hamster's picture, moved to wherever the character is, with its tips laid
+// over it. It runs the state machine once per tick.
+
+#include <QWidget>
+
+#include "desktop/runtime/character_events.h"
+#include "desktop/runtime/character_frame.h"
+#include "desktop/runtime/motion_controller.h"
+
+class CResourceLibrary;
+struct Definition;
+
+class CCharacterWnd final : public QWidget, public CharacterEvents {
+public:
+    CCharacterWnd();
+
+    // Everything the definition names must be in the library; false (and
+    // cleared) when something fails.
+    bool Load(const Definition& definition, const CResourceLibrary& library);
+    void Clear();
+    bool IsLoaded() const { return m_controller.CurrentEntry() != nullptr; }
+
+    // A value above 0 sets the scale; any value re-reads the walking area.
+    void SetScale(double scale);
+    void SetFrameStep(int steps);
+
+    // One animation tick; false when the state machine failed (the program
+    // then closes without the exit action).
+    bool Tick();
+    // Plays an action to its end, paced like the ticks; bounded by ticks and
+    // by time, so the program always gets to its end.
+    void PlayActionNow(const std::string& action);
+
+    CMotionController& Controller() { return m_controller; }
+    const CharacterFrame& Frame() const { return m_frame; }
+
+    // CharacterEvents
+    void SetTexture(const CTexture* texture) override { m_pTexture = texture; }
+    void ShowEventTip(const CMaskedImage* tip, int x, int y, bool inFront) override;
+    void HideEventTip() override { m_eventTip = {}; }
+    bool ShowWallpaper(const BmpImage* picture) override;
+    void ShowDefaultWallpaper() override {}
+    std::optional<int> CallPlugIn(const std::string& plugIn, const std::string& exportName, int argument) override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void Composite();
+
+    CMotionController m_controller;
+    CharacterFrame m_frame;
+    FrameRect m_shown;
+    const CTexture* m_pTexture = nullptr;
+    PlacedTip m_eventTip;
+    PlacedTip m_permanentTip;
+    QPoint m_grabOffset;
+    bool m_bDragging = false;
+};

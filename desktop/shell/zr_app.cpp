@@ -1,0 +1,167 @@
+#include "desktop/shell/zr_app.h"
+
+#include <ctime>
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+#include <unistd.h>
+
+#include "desktop/runtime/definition_file.h"
+#include "desktop/runtime/desktop_profile.h"
+#include "desktop/runtime/desktop_state.h"
+#include "desktop/runtime/sound_clip.h"
+#include "desktop/shell/main_frame.h"
+#include "desktop/shell/version_info_dlg.h"
+#include "platform/core/clock.h"
+#include "platform/core/game_path.h"
+#include "platform/core/messages.h"
+#include "platform/core/random.h"
+#include "platform/core/window_channel.h"
+#include "platform/qt/modal_scope.h"
+
+namespace {
+
+constexpr std::uint32_t kOlderCopyWaitMs = 1000;
+constexpr char kDefinitionName[] = "pip.zrd";
+
+void Say(const std::string& text) { platform::ProgramMessages().Show(text, platform::kButtonsOk); }
+
+}  // namespace
+
+CZRApp::CZRApp() : m_pump([this] { return OnIdle(); }), m_nLastIdle(platform::ProgramClock().Milliseconds()) {}
+
+CZRApp::~CZRApp() = default;
+
+bool CZRApp::InitInstance(const std::string& definition)
+{
+    // An older copy closes itself; this one takes over.
+    if (platform::WindowChannel::SendClose(kIdentificationTitle)) platform::ProgramClock().Sleep(kOlderCopyWaitMs);
+    m_identification = std::make_unique<platform::WindowChannelListener>(
+        kIdentificationTitle, platform::WindowChannelListener::Handlers{{platform::WindowCommand::Close, [this] { CloseFrame(); }}});
+    if (!m_identification->Listening()) return false;
+
+    const DesktopProfile profile(DesktopProfilePath());
+    m_characterWnd.SetScale(profile.StartScale(Desktop().presets));
+    platform::SeedRand(static_cast<std::uint32_t>(std::time(nullptr)));
+
+    // The character's window needs a screen to stand on.
+    if (!QGuiApplication::primaryScreen()) {
+        Say("This program can run only with EXPLORER.");
+        return false;
+    }
+
+    m_frame = std::make_unique<CMainFrame>([this](bool active) { OnActivate(active); },
+                                           [this](const QString& file) { LoadDefinition(file.toStdString()); });
+    m_frame->show();
+    m_ending = std::make_unique<platform::TerminationRequests>([this] { CloseFrame(); });
+
+    std::filesystem::path path = definition;
+    if (path.empty()) {
+        path = platform::GamePath::ProgramFolder() / kDefinitionName;
+        if (::access(path.c_str(), F_OK) != 0) path = kDefinitionName;
+    }
+    LoadDefinition(path);
+    m_pump.Start();
+    return true;
+}
+
+void CZRApp::CloseFrame()
+{
+    // Posted, as a window message would be: never inside the tick.
+    QTimer::singleShot(0, m_frame.get(), [this] { m_frame->close(); });
+}
+
+void CZRApp::OnActivate(bool active)
+{
+    Desktop().activeFlag = active;
+    if (m_tray) m_tray->SetIcon(ProgramIcon(active));
+    if (active && m_characterWnd.isVisible()) m_characterWnd.raise();
+}
+
+std::chrono::milliseconds CZRApp::OnIdle()
+{
+    platform::Clock& clock = platform::ProgramClock();
+    const std::uint32_t now = clock.Milliseconds();
+    const std::uint32_t wait = IdleSleepMilliseconds(now - m_nLastIdle);
+    m_nLastIdle = now;
+    if (m_characterWnd.IsLoaded()) {
+        const QRect area = QGuiApplication::primaryScreen()->geometry();
+        const QPoint cursor = QCursor::pos();
+        m_target.Update(cursor.x(), cursor.y(), area.left(), area.top());
+        if (!m_characterWnd.Tick()) CloseFrame();
+    }
+    return std::chrono::milliseconds(wait);
+}
+
+void CZRApp::CreateTray()
+{
+    if (m_tray) return;
+    m_tray = std::make_unique<platform::TrayIcon>();
+    m_tray->SetIcon(ProgramIcon(Desktop().activeFlag));
+    m_tray->SetToolTip("pip");
+    m_trayMenu.clear();
+    if (m_library.MenuItems().empty()) m_library.AddDefaultMenuItems();
+    for (const auto& [key, item] : m_library.MenuItems()) {
+        if (item.flags & kMenuSeparator) {
+            m_trayMenu.addSeparator();
+            continue;
+        }
+        QAction* action = m_trayMenu.addAction(QString::fromStdString(item.caption));
+        const unsigned command = item.commandId;
+        QObject::connect(action, &QAction::triggered, action, [this, command] {
+            if (command == kCommandAbout) {
+                CVersionInfoDlg about;
+                platform::ModalScope::Exec(about);
+            } else if (command == kCommandExit) {
+                CloseFrame();
+            }
+        });
+    }
+    m_tray->SetMenu(&m_trayMenu);
+    m_tray->Show();
+}
+
+void CZRApp::LoadFailed()
+{
+    CreateTray();
+    Say("右下のアイコンを右クリックして終了してください。");
+}
+
+void CZRApp::LoadDefinition(const std::filesystem::path& path)
+{
+    if (::access(path.c_str(), R_OK) != 0) {
+        Say("zrdファイルが読み込めません。");
+        LoadFailed();
+        return;
+    }
+    const Definition definition = ReadDefinition(path);
+    if (!CheckVersion(definition) || !ReadScalePresets(definition, Desktop().presets)) {
+        LoadFailed();
+        return;
+    }
+    // The character lets go of the old assets before the library replaces them.
+    m_characterWnd.Clear();
+    if (!m_library.Load(definition)) {
+        LoadFailed();
+        return;
+    }
+    CreateTray();
+    if (!m_characterWnd.Load(definition, m_library)) LoadFailed();
+}
+
+void CZRApp::ExitInstance()
+{
+    m_pump.Stop();
+    if (Desktop().exitActionFlag) m_characterWnd.PlayActionNow("acEX");
+    m_tray.reset();
+    m_identification.reset();
+    m_characterWnd.Clear();
+    m_library.Free();
+    m_ending.reset();
+    // The frame goes last, with the closing sound.
+    m_frame.reset();
+    ReleaseClipVoice();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+// The desktop program's application object: start-up, the paced animation
+// tick, loading a definition, and shut-down.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <QMenu>
+
+#include "desktop/runtime/idle_pacing.h"
+#include "desktop/runtime/resource_library.h"
+#include "desktop/shell/character_wnd.h"
+#include "platform/qt/idle_pump.h"
+#include "platform/qt/termination_requests.h"
+#include "platform/qt/tray_icon.h"
+#include "platform/qt/window_channel_listener.h"
+
+class CMainFrame;
+
+// The title another program (the game, or a second copy) closes this one by.
+inline constexpr char kIdentificationTitle[] = "ZRIdentificationWindow";
+
+class CZRApp {
+public:
+    CZRApp();
+    ~CZRApp();
+    CZRApp(const CZRApp&) = delete;
+    CZRApp& operator=(const CZRApp&) = delete;
+
+    // `definition` is the file named on the command line, or empty.
+    bool InitInstance(const std::string& definition);
+    void ExitInstance();
+
+    // One pass of the pump: the tick, and how long to wait before the next.
+    std::chrono::milliseconds OnIdle();
+    void LoadDefinition(const std::filesystem::path& path);
+
+    CCharacterWnd& CharacterWnd() { return m_characterWnd; }
+
+private:
+    void CreateTray();
+    void LoadFailed();
+    void OnActivate(bool active);
+    void CloseFrame();
+
+    CCharacterWnd m_characterWnd;
+    CResourceLibrary m_library;
+    std::unique_ptr<platform::WindowChannelListener> m_identification;
+    std::unique_ptr<platform::TrayIcon> m_tray;
+    QMenu m_trayMenu;
+    std::unique_ptr<CMainFrame> m_frame;
+    std::unique_ptr<platform::TerminationRequests> m_ending;
+    platform::IdlePump m_pump;
+    TargetPoint m_target;
+    std::uint32_t m_nLastIdle;
+};

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The real pip on an X server (run under xvfb-run): the hamster appears on a
+# patterned desktop in a window shaped exactly to it, the desktop outside the
+# hamster stays as it was, a second copy closes the first through the
+# identification channel, and an ending signal closes it too.
+#   pip_on_desktop.sh PIP_PROGRAM OUT_DIR
+set -euo pipefail
+pip=$1
+out=$2
+rm -rf "$out"
+mkdir -p "$out/config" "$out/run"
+chmod 700 "$out/run"
+export XDG_CONFIG_HOME=$out/config XDG_RUNTIME_DIR=$out/run ALSOFT_DRIVERS=null
+# The X and font libraries keep their caches for the life of the process.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+unset QT_QPA_PLATFORM
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+# A desktop with a pattern, so that anything drawn over it shows.
+convert -size 1280x1024 pattern:checkerboard -fill "#3a6ea5" -tint 60 -depth 8 "$out/desktop.png"
+# display reports 1 even when it has set the background.
+display -window root "$out/desktop.png" || true
+import -window root "$out/before.png"
+
+# Differing pixels of two screenshots: "count width height x y" of their box.
+difference() {
+  convert "$1" "$2" -compose difference -composite -colorspace gray -threshold 0 "$out/diff.png"
+  local count box
+  count=$(convert "$out/diff.png" -precision 12 -format '%[fx:round(mean*w*h)]' info:)
+  if [ "$count" -eq 0 ]; then echo "0 0 0 0 0"; return; fi
+  box=$(convert "$out/diff.png" -trim -format '%w %h %[fx:page.x] %[fx:page.y]' info:)
+  echo "$count $box"
+}
+
+"$pip" > "$out/first.log" 2>&1 &
+first=$!
+shown=""
+for _ in $(seq 1 60); do
+  sleep 0.5
+  import -window root "$out/shot.png"
+  read -r count w h x y < <(difference "$out/before.png" "$out/shot.png")
+  if [ "$count" -gt 400 ]; then shown=yes; break; fi
+done
+[ -n "$shown" ] || fail "no hamster on the desktop"
+kill -0 "$first" || fail "pip ended"
+echo "hamster: $count pixels in a ${w}x${h} box at $x,$y"
+
+# A hamster-sized figure, not a rectangle: the desktop shows through around it.
+[ "$w" -lt 200 ] && [ "$h" -lt 200 ] || fail "drawn area ${w}x${h} too large"
+area=$((w * h))
+[ $((count * 100)) -lt $((area * 92)) ] || fail "the window is not shaped ($count of $area pixels differ)"
+[ $((count * 100)) -gt $((area * 30)) ] || fail "too little drawn ($count of $area pixels)"
+# Inside the shape: the hamster's own colours, warm browns, creams and pinks.
+convert "$out/shot.png" -crop "${w}x${h}+${x}+${y}" +repage "$out/hamster.png"
+convert "$out/before.png" -crop "${w}x${h}+${x}+${y}" +repage "$out/under.png"
+warm=$(convert "$out/hamster.png" "$out/under.png" -compose difference -composite -colorspace gray -threshold 0 \
+        "$out/hamster.png" -compose multiply -composite -fx 'r > b + 0.05 ? 1 : 0' -precision 12 -format '%[fx:round(mean*w*h)]' info:)
+[ $((warm * 100)) -gt $((count * 50)) ] || fail "the drawn pixels are not the hamster's ($warm of $count warm)"
+
+# A second copy closes the first through the identification channel.
+"$pip" > "$out/second.log" 2>&1 &
+second=$!
+for _ in $(seq 1 100); do
+  kill -0 "$first" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$first" 2>/dev/null; then fail "the first copy is still running"; fi
+wait "$first" || fail "the first copy ended with $?"
+kill -0 "$second" || fail "the second copy ended"
+
+# An ending signal closes it like the Exit command; the desktop is whole again.
+sleep 2
+kill -TERM "$second"
+wait "$second" || fail "the second copy ended with $?"
+import -window root "$out/after.png"
+read -r count _ < <(difference "$out/before.png" "$out/after.png")
+[ "$count" -eq 0 ] || fail "$count pixels of the desktop changed after the exit"
+echo "ok"
