@@ -53,7 +53,7 @@ TEST(PictureFiles, HeadersAreCheckedBeforeAnything)
         std::function<void(std::vector<std::uint8_t>&)> apply;
     };
     const std::vector<Damage> damages = {
-        {"rows cut short", [](auto& b) { b.resize(b.size() - 10); }},
+        {"rows cut short", [](auto& b) { b.erase(b.end() - 10, b.end()); }},
         {"headers only", [](auto& b) { b.resize(54); }},
         {"not a bitmap", [](auto& b) { b[0] = 'X'; }},
         {"huge width", [](auto& b) { Put32(b, 18, 0x7FFFFFFF); }},
