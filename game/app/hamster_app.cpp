@@ -13,6 +13,7 @@
 #include "pet/store_info.h"
 #include "platform/core/clock.h"
 #include "platform/core/single_instance.h"
+#include "platform/qt/window_channel_listener.h"
 
 namespace {
 

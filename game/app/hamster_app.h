@@ -22,7 +22,8 @@ class CRoom;
 
 namespace platform {
 class SingleInstance;
-}
+class WindowChannelListener;
+}  // namespace platform
 
 class CHamsterApp {
  public:
@@ -103,6 +104,8 @@ class CHamsterApp {
   void EndWalkAtExit();
 
   std::unique_ptr<platform::SingleInstance> m_pInstanceLock;
+  // A second copy asks this one to come forward.
+  std::unique_ptr<platform::WindowChannelListener> m_pRaiseListener;
   std::unique_ptr<CRoomTable> m_pRooms;
   std::optional<GameClockRule> m_clock;
 };

@@ -23,6 +23,12 @@ fs::path& ProgramFolderStorage()
     return folder;
 }
 
+fs::path& PlayerDataStorage()
+{
+    static fs::path folder;
+    return folder;
+}
+
 bool EndsWithExe(const std::string& text)
 {
     if (text.size() <= 4) return false;
@@ -34,7 +40,14 @@ bool EndsWithExe(const std::string& text)
 
 }  // namespace
 
-fs::path GamePath::Resolve(std::string_view systemPath) { return Resolve(systemPath, ProgramFolder()); }
+fs::path GamePath::Resolve(std::string_view systemPath)
+{
+    const fs::path inProgram = Resolve(systemPath, ProgramFolder());
+    if (PlayerDataStorage().empty()) return inProgram;
+    const fs::path relative = inProgram.lexically_relative(ProgramFolder().lexically_normal());
+    if (relative.empty() || *relative.begin() != "rooms") return inProgram;
+    return (PlayerDataStorage() / relative).lexically_normal();
+}
 
 fs::path GamePath::Resolve(std::string_view systemPath, const fs::path& baseFolder)
 {
@@ -50,5 +63,9 @@ fs::path GamePath::Resolve(std::string_view systemPath, const fs::path& baseFold
 const fs::path& GamePath::ProgramFolder() { return ProgramFolderStorage(); }
 
 void GamePath::SetProgramFolder(fs::path folder) { ProgramFolderStorage() = std::move(folder); }
+
+fs::path GamePath::PlayerDataFolder() { return PlayerDataStorage().empty() ? ProgramFolder() : PlayerDataStorage(); }
+
+void GamePath::SetPlayerDataFolder(fs::path folder) { PlayerDataStorage() = std::move(folder); }
 
 }  // namespace platform

@@ -19,6 +19,13 @@ public:
     // running executable); tests point it at a folder of their own.
     static const std::filesystem::path& ProgramFolder();
     static void SetProgramFolder(std::filesystem::path folder);
+
+    // Where the player's data (the "rooms" folder and everything in it)
+    // lives: the program folder, unless the program sets another one because
+    // its own folder cannot be written (an installed copy). Only the first
+    // form of Resolve follows it. An empty folder puts the program folder back.
+    static std::filesystem::path PlayerDataFolder();
+    static void SetPlayerDataFolder(std::filesystem::path folder);
 };
 
 }  // namespace platform

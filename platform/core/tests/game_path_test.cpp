@@ -46,6 +46,24 @@ TEST_F(GamePathTest, ResolvesAgainstAGivenBaseFolder)
     EXPECT_EQ(GamePath::Resolve(".\\dat\\x.qd"), GamePath::Resolve(".\\dat\\x.qd", GamePath::ProgramFolder()));
 }
 
+TEST_F(GamePathTest, ThePlayersDataCanLiveInAFolderOfItsOwn)
+{
+    EXPECT_EQ(GamePath::PlayerDataFolder(), GamePath::ProgramFolder());
+    GamePath::SetPlayerDataFolder("/home/me/.local/share/Cozumo");
+    EXPECT_EQ(GamePath::Resolve(".\\rooms\\Carivo.ini"), "/home/me/.local/share/Cozumo/rooms/Carivo.ini");
+    EXPECT_EQ(GamePath::Resolve("rooms\\a\\hamster.dat"), "/home/me/.local/share/Cozumo/rooms/a/hamster.dat");
+    EXPECT_EQ(GamePath::Resolve(".\\rooms\\"), "/home/me/.local/share/Cozumo/rooms");
+    EXPECT_EQ(GamePath::Resolve("/games/Cozumo/rooms/b"), "/home/me/.local/share/Cozumo/rooms/b");
+    // Everything else stays in the program's folder.
+    EXPECT_EQ(GamePath::Resolve(".\\dat\\init.qd"), "/games/Cozumo/dat/init.qd");
+    EXPECT_EQ(GamePath::Resolve(".\\roomservice\\x"), "/games/Cozumo/roomservice/x");
+    EXPECT_EQ(GamePath::Resolve(".\\rooms\\..\\sl\\pip.exe"), "/games/Cozumo/sl/pip");
+    EXPECT_EQ(GamePath::Resolve("rooms\\a", "/games/Cozumo"), "/games/Cozumo/rooms/a");
+    EXPECT_EQ(GamePath::PlayerDataFolder(), "/home/me/.local/share/Cozumo");
+    GamePath::SetPlayerDataFolder({});
+    EXPECT_EQ(GamePath::Resolve(".\\rooms\\Carivo.ini"), "/games/Cozumo/rooms/Carivo.ini");
+}
+
 TEST(GamePathDefault, IsTheFolderOfTheRunningProgram)
 {
     EXPECT_TRUE(std::filesystem::exists(GamePath::ProgramFolder() / "platform_core_tests"));

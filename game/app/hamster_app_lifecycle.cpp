@@ -1,0 +1,158 @@
+// Start-up, the idle step and the exit of the game.
+
+#include <QImage>
+#include <filesystem>
+
+#include "game/app/game_state.h"
+#include "game/app/hamster_app.h"
+#include "game/windows/main_frame.h"
+#include "pet/hamster_figure.h"
+#include "pet/message_box.h"
+#include "pet/room.h"
+#include "pet/ui_hooks.h"
+#include "platform/core/clock.h"
+#include "platform/core/files.h"
+#include "platform/core/game_path.h"
+#include "platform/core/program_names.h"
+#include "platform/core/random.h"
+#include "platform/core/screen.h"
+#include "platform/core/single_instance.h"
+#include "platform/core/user_data_folder.h"
+#include "platform/core/window_channel.h"
+#include "platform/qt/bring_to_front.h"
+#include "platform/qt/pip_file_type.h"
+#include "platform/qt/window_channel_listener.h"
+
+namespace {
+
+constexpr std::uint32_t kInstanceWaitMs = 100;
+constexpr std::uint32_t kSecondCopyWaitMs = 1000;
+constexpr std::uint32_t kDesktopCloseWaitMs = 1000;
+constexpr int kStrAlreadyRunning = 2206;
+constexpr int kStrFewColours = 2281;
+constexpr int kStrSmallScreen = 2211;
+constexpr int kFirstTickCount = 10;
+constexpr const char* kDefaultCoat = ".\\3d\\hamster\\figure.t";
+constexpr const char* kDesktopCoat = ".\\sl\\data\\figure.t";
+constexpr const char* kPlayerDataName = "Cozumo";
+
+// An installed copy cannot write beside itself: the player's data then lives
+// in the user's data folder.
+void ChoosePlayerDataFolder() {
+  if (platform::Files::IsWritable(platform::GamePath::ProgramFolder())) return;
+  if (const auto data = platform::UserDataFolder()) platform::GamePath::SetPlayerDataFolder(*data / kPlayerDataName);
+}
+
+}  // namespace
+
+bool CHamsterApp::InitInstance() {
+  m_pInstanceLock = std::make_unique<platform::SingleInstance>(platform::kGameInstanceLock, kInstanceWaitMs);
+  if (!m_pInstanceLock->Held()) {
+    m_pInstanceLock.reset();
+    platform::ProgramClock().Sleep(kSecondCopyWaitMs);
+    if (!platform::WindowChannel::SendRaise(platform::kGameWindowTitle)) {
+      MessageBoxId(kStrAlreadyRunning, platform::kButtonsOk);
+    }
+    return false;
+  }
+  ChoosePlayerDataFolder();
+  std::error_code error;
+  std::filesystem::current_path(platform::GamePath::ProgramFolder(), error);
+
+  platform::SeedRand(static_cast<std::uint32_t>(platform::ProgramClock().Now()));
+  g_strProgramDir = platform::GamePath::ProgramFolder().string();
+  LoadSettings();
+  CreateCages();
+  StepSplashProgress();
+  if (!LoadHamsters()) return false;
+  StepSplashProgress();
+  CheckScreen();
+
+  m_pMainFrame = new CMainFrame;
+  m_pRooms->AttachMainWindow(m_pMainFrame);
+  m_pRaiseListener = std::make_unique<platform::WindowChannelListener>(
+      platform::kGameWindowTitle, platform::WindowChannelListener::Handlers{{platform::WindowCommand::Raise, [this] {
+        if (m_pMainFrame != nullptr) platform::BringToFront(*m_pMainFrame);
+      }}});
+  StepSplashProgress();
+  if (!InitActionEngine()) return false;
+  StepSplashProgress();
+  if (!m_pMainFrame->SetCage(GetRoom(g_nCurrentCage))) return false;
+
+  if (!g_bSmallScreen && m_bBigFrame) m_pMainFrame->SetLayout(kLayoutBig);
+  ShowMainWindows(ShowCommand::Show);
+  m_pMainFrame->setFocus();
+  OnIdle(kFirstTickCount);
+  platform::RegisterPipFileType(QImage(QStringLiteral(":/icons/128.png")));
+
+  // The day events of a day not yet counted, in their order; deaths and the
+  // runaway check at every start.
+  const bool newDay = IsNewDay();
+  if (newDay) {
+    UpdateAges();
+    ApplyDailyDrift();
+    ApplyDailyHealth();
+    CheckBirths();
+  }
+  CheckDeaths();
+  CheckDesertion();
+  if (newDay) CheckGrowth();
+  m_bStarted = true;
+  // The day is counted now, not at exit: a crash cannot count it again.
+  if (newDay) SaveSettings();
+  return true;
+}
+
+bool CHamsterApp::OnIdle(int) {
+  if (m_pMainFrame != nullptr) m_pMainFrame->Tick();
+  return true;
+}
+
+bool CHamsterApp::CheckScreen() {
+  const platform::Screen& screen = platform::ProgramScreen();
+  const int depth = screen.ColourDepth();
+  if (depth > 0 && depth <= 8) MessageBoxId(kStrFewColours, platform::kButtonsOk);
+  if (screen.Width() <= 640 || screen.Height() <= 480) {
+    MessageBoxId(kStrSmallScreen, platform::kButtonsOk);
+    g_bSmallScreen = true;
+  }
+  return true;
+}
+
+void CHamsterApp::SetTrayState(int state) { m_nActive = state; }
+
+int CHamsterApp::ExitInstance() {
+  m_pRaiseListener.reset();
+  if (m_bStarted) SaveSettings();
+  m_bStarted = false;
+  if (m_pRooms) m_pRooms->AttachMainWindow(nullptr);
+  // The frame releases the shown cage's scene and its sound channels.
+  delete m_pMainFrame;
+  m_pMainFrame = nullptr;
+  m_pRooms.reset();
+  EndWalkAtExit();
+  // Last, so a new copy never starts before everything is saved.
+  m_pInstanceLock.reset();
+  return 0;
+}
+
+void CHamsterApp::EndWalkAtExit() {
+  if (!g_pWalkingHamster) return;
+  platform::Clock& clock = platform::ProgramClock();
+  clock.Sleep(kDesktopCloseWaitMs);
+  if (platform::WindowChannel::SendClose(platform::kDesktopWindowTitle)) clock.Sleep(kDesktopCloseWaitMs);
+  platform::Files::Copy(platform::GamePath::Resolve(kDefaultCoat), platform::GamePath::Resolve(kDesktopCoat));
+  g_pWalkingHamster.reset();
+  g_nWalkingCage = -1;
+  g_nWalkingSlot = -1;
+}
+
+void ShowMainWindows(ShowCommand command) {
+  CMainFrame* frame = theApp.m_pMainFrame;
+  if (frame == nullptr) return;
+  if (command == ShowCommand::Show) {
+    frame->show();
+  } else {
+    frame->hide();
+  }
+}

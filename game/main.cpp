@@ -1,0 +1,64 @@
+// Cozumo, the game.
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <chrono>
+
+#include "game/app/end_requests.h"
+#include "game/app/game_state.h"
+#include "game/app/hamster_app.h"
+#include "game/windows/main_frame.h"
+#include "platform/audio/openal_sound_device.h"
+#include "platform/core/messages.h"
+#include "platform/core/program_names.h"
+#include "platform/qt/idle_pump.h"
+#include "platform/qt/modal_scope.h"
+#include "platform/qt/qt_file_dialogs.h"
+#include "platform/qt/qt_messages.h"
+#include "platform/qt/qt_screen.h"
+
+namespace {
+
+// 25 ticks a second: at speed 2 a walk of one cell (a 39-frame motion) takes
+// about 0.8 s, and the process sleeps between ticks.
+constexpr std::chrono::milliseconds kTickPeriod{40};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  // The game ends through its close prompt, not when a window closes.
+  QApplication::setQuitOnLastWindowClosed(false);
+  QCoreApplication::setApplicationName(QString::fromUtf8(platform::kGameWindowTitle.data(),
+                                                         static_cast<int>(platform::kGameWindowTitle.size())));
+
+  platform::QtMessages messages;
+  platform::SetProgramMessages(&messages);
+  platform::QtFileDialogs fileDialogs;
+  platform::SetProgramFileDialogs(&fileDialogs);
+  platform::QtScreen screen;
+  platform::SetProgramScreen(&screen);
+  platform::ModalScope::SetOpenFlag(&g_bModalOpen);
+  platform::UseOpenAlSoundDevice();
+
+  EndRequests endRequests([] {
+    if (theApp.m_pMainFrame != nullptr) {
+      theApp.m_pMainFrame->CloseConfirmed();
+    } else {
+      QCoreApplication::quit();
+    }
+  });
+
+  int code = 0;
+  if (theApp.InitInstance()) {
+    platform::IdlePump pump(kTickPeriod, [] { theApp.OnIdle(0); });
+    pump.Start();
+    code = QApplication::exec();
+    pump.Stop();
+  }
+  theApp.ExitInstance();
+  platform::SetProgramScreen(nullptr);
+  platform::SetProgramFileDialogs(nullptr);
+  platform::SetProgramMessages(nullptr);
+  return code;
+}

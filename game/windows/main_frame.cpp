@@ -1,0 +1,188 @@
+#include "game/windows/main_frame.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include "game/app/game_state.h"
+#include "game/app/hamster_app.h"
+#include "pet/hamster_figure.h"
+#include "pet/message_box.h"
+#include "pet/room.h"
+#include "pet/sound_shortcuts.h"
+#include "pet/ui_hooks.h"
+
+namespace {
+
+constexpr int kStrConfirmExit = 2197;
+constexpr int kStrConfirmExitWalking = 2201;
+constexpr int kOffsetRight = 50;
+
+HiddenDisplaySwitch::Key SwitchKey(int key) {
+  switch (key) {
+    case Qt::Key_Pause:
+      return HiddenDisplaySwitch::Key::Pause;
+    case Qt::Key_Control:
+      return HiddenDisplaySwitch::Key::Control;
+    case Qt::Key_Delete:
+      return HiddenDisplaySwitch::Key::Delete;
+    case Qt::Key_Space:
+      return HiddenDisplaySwitch::Key::Space;
+    default:
+      return HiddenDisplaySwitch::Key::Other;
+  }
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame() {
+  setWindowTitle(QString::fromUtf8(platform::kMessageCaption.data(), platform::kMessageCaption.size()));
+  setWindowIcon(QIcon(QStringLiteral(":/icons/128.png")));
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::StrongFocus);
+  // Centred for the big picture, then 50 pixels to the right in the small one.
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    move(area.x() + (area.width() - kBigWidth) / 2 + kOffsetRight, area.y() + (area.height() - kBigHeight) / 2);
+  }
+  SetLayout(kLayoutSmall);
+  PlayBgm("main.wav", true);
+}
+
+CMainFrame::~CMainFrame() {
+  if (m_pRoom != nullptr) m_pRoom->Reset();
+}
+
+bool CMainFrame::Tick() {
+  if (g_bModalOpen) return true;
+  theApp.UpdateClock();
+  // The clock's events may have opened a dialog or ended the game.
+  if (g_bModalOpen || m_bCloseConfirmed) return true;
+  if (m_pRoom != nullptr && m_pRoom->HasScene()) m_pRoom->Step();
+  update();
+  return true;
+}
+
+void CMainFrame::SetLayout(int layout) {
+  if (layout == kLayoutBig) {
+    m_nClientWidth = kBigWidth;
+    m_nClientHeight = kBigHeight;
+    g_bBigFrame = true;
+  } else if (layout == kLayoutSmall) {
+    m_nClientWidth = kSmallWidth;
+    m_nClientHeight = kSmallHeight;
+    g_bBigFrame = false;
+  } else {
+    return;
+  }
+  setFixedSize(m_nClientWidth, m_nClientHeight);
+  update();
+}
+
+bool CMainFrame::SetCage(CRoom* room) {
+  CRoom* previous = m_pRoom;
+  if (previous != nullptr) {
+    previous->m_bRedraw = true;
+    previous->Reset();
+  }
+  m_pRoom = room;
+  if (room != nullptr && room->Create()) {
+    SetMenuPanelCage(room->GetCage());
+    update();
+    return true;
+  }
+  // The cage shown before stays shown.
+  m_pRoom = previous;
+  if (previous != nullptr && previous->Create()) SetMenuPanelCage(previous->GetCage());
+  update();
+  return false;
+}
+
+QImage CMainFrame::ShownPicture() const {
+  if (m_pRoom == nullptr || !m_pRoom->HasScene()) return {};
+  const platform::Picture16& picture = IsBigLayout() ? m_pRoom->GetPicture() : m_pRoom->GetHalfPicture();
+  if (!picture.IsCreated()) return {};
+  return QImage(reinterpret_cast<const uchar*>(picture.Pixels()), picture.Width(), picture.Height(),
+                picture.Pitch() * static_cast<int>(sizeof(std::uint16_t)), QImage::Format_RGB555);
+}
+
+void CMainFrame::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QImage picture = ShownPicture();
+  if (picture.isNull()) {
+    painter.fillRect(rect(), Qt::black);
+    return;
+  }
+  painter.drawImage(QPoint(0, 0), picture);
+}
+
+void CMainFrame::ShowRoomPicture() { repaint(); }
+
+void CMainFrame::OnCloseRequested() {
+  if (m_bCloseConfirmed) return;
+  if (!theApp.MayExit()) {
+    CloseRequestHandled();
+    return;
+  }
+  const bool wasModal = g_bModalOpen;
+  g_bModalOpen = true;
+  const int text = g_pWalkingHamster ? kStrConfirmExitWalking : kStrConfirmExit;
+  const platform::MessageAnswer answer = MessageBoxId(text, platform::kButtonsOkCancel);
+  CloseRequestHandled();
+  if (answer != platform::kAnswerOk) {
+    g_bModalOpen = wasModal;
+    return;
+  }
+  CloseConfirmed();
+}
+
+void CMainFrame::CloseConfirmed() {
+  if (m_bCloseConfirmed) return;
+  m_bCloseConfirmed = true;
+  // No tick runs from here to the exit.
+  g_bModalOpen = true;
+  close();
+  QCoreApplication::quit();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+  if (m_bCloseConfirmed) {
+    event->accept();
+    return;
+  }
+  event->ignore();
+  OnCloseRequested();
+}
+
+void CMainFrame::mouseDoubleClickEvent(QMouseEvent* event) {
+  PlaySeNamed("Gacha.wav");
+  if (m_pRoom != nullptr) {
+    for (int n = 1; n <= kRoomSlots; ++n) {
+      CHamsterFigure* hamster = m_pRoom->GetHamster(n);
+      if (hamster != nullptr && hamster->GetBrain() != nullptr) hamster->GetBrain()->SetWindowClickFlag();
+    }
+  }
+  QWidget::mouseDoubleClickEvent(event);
+}
+
+void CMainFrame::keyPressEvent(QKeyEvent* event) {
+  m_hidden.OnKey(SwitchKey(event->key()));
+  const QString text = event->text();
+  if (!text.isEmpty() && text[0].isPrint()) g_bHiddenDisplay = m_hidden.OnChar(text[0].unicode());
+  QWidget::keyPressEvent(event);
+}
+
+void CMainFrame::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange) theApp.SetTrayState(isActiveWindow() ? 1 : 0);
+  if (event->type() == QEvent::WindowStateChange) {
+    // The maximise button switches to the big picture, restoring to the small
+    // one; a small screen keeps the small one.
+    SetLayout(isMaximized() && !g_bSmallScreen ? kLayoutBig : kLayoutSmall);
+  }
+  QWidget::changeEvent(event);
+}

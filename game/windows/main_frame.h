@@ -1,0 +1,70 @@
+#pragma once
+
+// The game's main window: the shown cage's picture, big (470 x 476) or small
+// (235 x 238). Its tick runs the game clock, steps the shown cage and paints
+// its picture. It asks before the game closes, lets a double click wake the
+// hamsters and owns the game's sound channels.
+
+#include <QWidget>
+
+#include "game/app/game_views.h"
+#include "game/windows/frame_sound_channels.h"
+#include "game/windows/hidden_display.h"
+
+class CRoom;
+class QImage;
+
+inline constexpr int kLayoutBig = 3;
+inline constexpr int kLayoutSmall = 9;
+
+class CMainFrame final : public QWidget, public MainWindowView {
+  Q_OBJECT
+
+ public:
+  // Small layout, hidden; the sound channels and the background music start.
+  CMainFrame();
+  ~CMainFrame() override;
+
+  // One game frame; nothing while a modal dialog is open. Always true.
+  bool Tick();
+  // kLayoutBig or kLayoutSmall; other values do nothing.
+  void SetLayout(int layout);
+  bool IsBigLayout() const { return m_nClientWidth == kBigWidth; }
+  // Shows the cage: the shown one's scene goes, the new one's is made. When
+  // the new scene cannot be made the cage shown before comes back and the
+  // result is false.
+  bool SetCage(CRoom* room);
+  CRoom* GetRoom() const { return m_pRoom; }
+
+  // The close prompt (2197, or 2201 while a hamster is out walking); exit is
+  // refused while hamsters wait for a cage.
+  void OnCloseRequested() override;
+  void ShowRoomPicture() override;
+  // Ends the game as a confirmed close does, with no prompt (a signal to end,
+  // the end of the desktop session).
+  void CloseConfirmed();
+
+  // The picture the window shows now (the big or the half-size one), wrapping
+  // the cage's pixels; a null image when no cage with a scene is shown.
+  QImage ShownPicture() const;
+
+  static constexpr int kBigWidth = 470;
+  static constexpr int kBigHeight = 476;
+  static constexpr int kSmallWidth = 235;
+  static constexpr int kSmallHeight = 238;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  FrameSoundChannels m_sounds;
+  CRoom* m_pRoom = nullptr;
+  int m_nClientWidth = kBigWidth;
+  int m_nClientHeight = kBigHeight;
+  bool m_bCloseConfirmed = false;
+  HiddenDisplaySwitch m_hidden;
+};
