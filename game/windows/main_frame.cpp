@@ -146,17 +146,17 @@ void CMainFrame::CloseConfirmed() {
   m_bCloseConfirmed = true;
   // No tick runs from here to the exit.
   g_bModalOpen = true;
-  close();
+  hide();
   QCoreApplication::quit();
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
+  if (!m_bCloseConfirmed) OnCloseRequested();
   if (m_bCloseConfirmed) {
     event->accept();
-    return;
+  } else {
+    event->ignore();
   }
-  event->ignore();
-  OnCloseRequested();
 }
 
 void CMainFrame::mouseDoubleClickEvent(QMouseEvent* event) {
