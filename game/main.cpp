@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <chrono>
 
-#include "game/app/end_requests.h"
 #include "game/app/game_state.h"
 #include "game/app/hamster_app.h"
 #include "game/windows/main_frame.h"
@@ -16,6 +15,7 @@
 #include "platform/qt/qt_file_dialogs.h"
 #include "platform/qt/qt_messages.h"
 #include "platform/qt/qt_screen.h"
+#include "platform/qt/termination_requests.h"
 
 namespace {
 
@@ -41,7 +41,11 @@ int main(int argc, char** argv) {
   platform::ModalScope::SetOpenFlag(&g_bModalOpen);
   platform::UseOpenAlSoundDevice();
 
-  EndRequests endRequests([] {
+  // A signal to end (SIGTERM, the session's SIGHUP) saves and exits like a
+  // confirmed close.
+  bool endRequested = false;
+  platform::TerminationRequests ending([&endRequested] {
+    endRequested = true;
     if (theApp.m_pMainFrame != nullptr) {
       theApp.m_pMainFrame->CloseConfirmed();
     } else {
@@ -50,7 +54,9 @@ int main(int argc, char** argv) {
   });
 
   int code = 0;
-  if (theApp.InitInstance()) {
+  // An end asked for during start-up (a signal, or a confirmed close from a
+  // fault of the first tick) ends the game once start-up is done.
+  if (theApp.InitInstance() && !endRequested && !theApp.m_pMainFrame->IsClosing()) {
     platform::IdlePump pump(kTickPeriod, [] { theApp.OnIdle(0); });
     pump.Start();
     code = QApplication::exec();

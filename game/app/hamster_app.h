@@ -10,13 +10,14 @@
 
 #include "game/app/game_clock.h"
 #include "game/app/room_table.h"
+#include "game/windows/loading_dlg.h"
+#include "game/windows/scene_player.h"
 
 class CMainFrame;
 class CTrayIconWnd;
 class CCageDlg;
 class CNamingDlg;
 class CMenuPanelDlg;
-class CLoadingDlg;
 class CHamsterFigure;
 class CRoom;
 
@@ -51,6 +52,8 @@ class CHamsterApp {
   CRoomTable* GetRooms() const { return m_pRooms.get(); }
 
   void SetTrayState(int state);
+  // The tray menu's Exit and About.
+  void OnTrayCommand(int command);
   int GetActiveState() const { return m_nActive; }
   std::int64_t GetStartTime() const { return m_timeStart; }
 
@@ -89,7 +92,6 @@ class CHamsterApp {
   CCageDlg* m_pCageDlg = nullptr;
   CNamingDlg* m_pNamingDlg = nullptr;
   CMenuPanelDlg* m_pMenuPanel = nullptr;
-  CLoadingDlg* m_pLoadingDlg = nullptr;
   bool m_bStarted = false;
   bool m_bBigFrame = true;
   int m_nActive = 0;
@@ -104,6 +106,8 @@ class CHamsterApp {
   void EndWalkAtExit();
 
   std::unique_ptr<platform::SingleInstance> m_pInstanceLock;
+  CScenePlayer m_scenePlayer;
+  CLoadingProgressHook m_loadingProgress;
   // A second copy asks this one to come forward.
   std::unique_ptr<platform::WindowChannelListener> m_pRaiseListener;
   std::unique_ptr<CRoomTable> m_pRooms;

@@ -5,7 +5,10 @@
 
 #include "game/app/game_state.h"
 #include "game/app/hamster_app.h"
+#include "game/windows/about_dlg.h"
+#include "game/windows/loading_dlg.h"
 #include "game/windows/main_frame.h"
+#include "game/windows/tray_icon.h"
 #include "pet/hamster_figure.h"
 #include "pet/message_box.h"
 #include "pet/room.h"
@@ -59,10 +62,21 @@ bool CHamsterApp::InitInstance() {
   std::error_code error;
   std::filesystem::current_path(platform::GamePath::ProgramFolder(), error);
 
+  OpenLoadingDlg();
+  AdvanceLoadingProgress(kLoadingStep);
+  m_pTrayIcon = new CTrayIconWnd(
+      [this] {
+        if (m_pMainFrame != nullptr) platform::BringToFront(*m_pMainFrame);
+      },
+      [this](int command) { OnTrayCommand(command); });
+  if (!m_pTrayIcon->AddIcon()) return false;
+
   platform::SeedRand(static_cast<std::uint32_t>(platform::ProgramClock().Now()));
   g_strProgramDir = platform::GamePath::ProgramFolder().string();
   LoadSettings();
   CreateCages();
+  m_pRooms->AttachSplash(&m_loadingProgress);
+  m_pRooms->AttachScenePlayer(&m_scenePlayer);
   StepSplashProgress();
   if (!LoadHamsters()) return false;
   StepSplashProgress();
@@ -76,8 +90,13 @@ bool CHamsterApp::InitInstance() {
       }}});
   StepSplashProgress();
   if (!InitActionEngine()) return false;
+  m_pMainFrame->CreateToggleButtons();
   StepSplashProgress();
   if (!m_pMainFrame->SetCage(GetRoom(g_nCurrentCage))) return false;
+
+  // The splash goes, whether it is still up or closed itself.
+  m_pRooms->AttachSplash(nullptr);
+  DestroyLoadingDlg();
 
   if (!g_bSmallScreen && m_bBigFrame) m_pMainFrame->SetLayout(kLayoutBig);
   ShowMainWindows(ShowCommand::Show);
@@ -119,10 +138,20 @@ bool CHamsterApp::CheckScreen() {
   return true;
 }
 
-void CHamsterApp::SetTrayState(int state) { m_nActive = state; }
+void CHamsterApp::SetTrayState(int state) {
+  m_nActive = state;
+  if (m_pTrayIcon != nullptr) m_pTrayIcon->ModifyIcon(state == 1 ? kTrayIconActive : kTrayIconInactive);
+}
+
+void CHamsterApp::OnTrayCommand(int command) {
+  if (m_pMainFrame == nullptr) return;
+  if (command == kTrayCommandExit) m_pMainFrame->OnCloseRequested();
+  if (command == kTrayCommandAbout) ShowAboutBox(m_pMainFrame);
+}
 
 int CHamsterApp::ExitInstance() {
   m_pRaiseListener.reset();
+  if (m_pTrayIcon != nullptr) m_pTrayIcon->RemoveIcon();
   if (m_bStarted) SaveSettings();
   m_bStarted = false;
   if (m_pRooms) m_pRooms->AttachMainWindow(nullptr);
@@ -130,6 +159,9 @@ int CHamsterApp::ExitInstance() {
   delete m_pMainFrame;
   m_pMainFrame = nullptr;
   m_pRooms.reset();
+  delete m_pTrayIcon;
+  m_pTrayIcon = nullptr;
+  DestroyLoadingDlg();
   EndWalkAtExit();
   // Last, so a new copy never starts before everything is saved.
   m_pInstanceLock.reset();

@@ -11,6 +11,7 @@
 
 #include "game/app/game_state.h"
 #include "game/app/hamster_app.h"
+#include "game/controls/toggle_bitmap_button.h"
 #include "pet/hamster_figure.h"
 #include "pet/message_box.h"
 #include "pet/room.h"
@@ -22,6 +23,27 @@ namespace {
 constexpr int kStrConfirmExit = 2197;
 constexpr int kStrConfirmExitWalking = 2201;
 constexpr int kOffsetRight = 50;
+
+constexpr int kCommandToggleMain = 50001;
+constexpr int kCommandToggleCage = 50002;
+// The toggles' pictures: off, on, off mask, on mask.
+constexpr int kToggleMainPictures[] = {143, 142, 256, 251};
+constexpr int kToggleCagePictures[] = {141, 140, 252, 254};
+// The toggles' places were laid out on the whole window, caption included;
+// the client area starts this far below.
+constexpr int kLayoutCaptionHeight = 19;
+const QRect kBigToggleMain(319, 430 - kLayoutCaptionHeight, 68, 34);
+const QRect kBigToggleCage(391, 430 - kLayoutCaptionHeight, 68, 34);
+const QRect kSmallToggleMain(159, 225 - kLayoutCaptionHeight, 34, 17);
+const QRect kSmallToggleCage(195, 225 - kLayoutCaptionHeight, 34, 17);
+
+// A toggle whose pictures cannot be had is not shown.
+bool MakeToggle(CToggleBitmapButton& button, QWidget* parent, const QRect& rect, int id, const int (&pictures)[4]) {
+  const bool made = button.Create(rect, parent, id) &&
+                    button.LoadBitmaps(pictures[0], pictures[1], pictures[2], pictures[3]);
+  button.setVisible(made);
+  return made;
+}
 
 HiddenDisplaySwitch::Key SwitchKey(int key) {
   switch (key) {
@@ -54,6 +76,45 @@ CMainFrame::CMainFrame() {
   PlayBgm("main.wav", true);
 }
 
+bool CMainFrame::CreateToggleButtons() {
+  m_pToggleMain = new CToggleBitmapButton(0, this);
+  m_pToggleCage = new CToggleBitmapButton(0, this);
+  const bool big = IsBigLayout();
+  const bool mainMade =
+      MakeToggle(*m_pToggleMain, this, big ? kBigToggleMain : kSmallToggleMain, kCommandToggleMain, kToggleMainPictures);
+  const bool cageMade =
+      MakeToggle(*m_pToggleCage, this, big ? kBigToggleCage : kSmallToggleCage, kCommandToggleCage, kToggleCagePictures);
+  for (CToggleBitmapButton* toggle : {m_pToggleMain, m_pToggleCage}) {
+    toggle->SetBackgroundSource([this] { return ShownPicture(); });
+    toggle->SetCommandHandler([this](int id) {
+      if (id == kCommandToggleMain) OnToggleMenuPanel();
+      if (id == kCommandToggleCage) OnToggleCageDlg();
+    });
+  }
+  PlaceToggleButtons();
+  return mainMade && cageMade;
+}
+
+void CMainFrame::PlaceToggleButtons() {
+  if (m_pToggleMain == nullptr || m_pToggleCage == nullptr) return;
+  m_pToggleMain->setGeometry(IsBigLayout() ? kBigToggleMain : kSmallToggleMain);
+  m_pToggleCage->setGeometry(IsBigLayout() ? kBigToggleCage : kSmallToggleCage);
+  m_pToggleMain->raise();
+  m_pToggleCage->raise();
+}
+
+void CMainFrame::OnToggleMenuPanel() {
+  PlaySe02();
+  g_bMainShow = !g_bMainShow;
+  ShowMainWindows(ShowCommand::Show);
+}
+
+void CMainFrame::OnToggleCageDlg() {
+  PlaySe02();
+  g_bCageShow = !g_bCageShow;
+  ShowMainWindows(ShowCommand::Show);
+}
+
 CMainFrame::~CMainFrame() {
   if (m_pRoom != nullptr) m_pRoom->Reset();
 }
@@ -64,6 +125,11 @@ bool CMainFrame::Tick() {
   // The clock's events may have opened a dialog or ended the game.
   if (g_bModalOpen || m_bCloseConfirmed) return true;
   if (m_pRoom != nullptr && m_pRoom->HasScene()) m_pRoom->Step();
+  if (m_pToggleMain != nullptr && m_pToggleCage != nullptr) {
+    m_pToggleMain->m_nState = g_bMainShow ? 1 : 0;
+    m_pToggleCage->m_nState = g_bCageShow ? 1 : 0;
+  }
+  // The toggles are children: they repaint with the picture.
   update();
   return true;
 }
@@ -81,6 +147,7 @@ void CMainFrame::SetLayout(int layout) {
     return;
   }
   setFixedSize(m_nClientWidth, m_nClientHeight);
+  PlaceToggleButtons();
   update();
 }
 

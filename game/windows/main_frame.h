@@ -12,6 +12,7 @@
 #include "game/windows/hidden_display.h"
 
 class CRoom;
+class CToggleBitmapButton;
 class QImage;
 
 inline constexpr int kLayoutBig = 3;
@@ -30,6 +31,15 @@ class CMainFrame final : public QWidget, public MainWindowView {
   // kLayoutBig or kLayoutSmall; other values do nothing.
   void SetLayout(int layout);
   bool IsBigLayout() const { return m_nClientWidth == kBigWidth; }
+  // The "Main" and "Cage" toggles over the picture; false when their
+  // pictures cannot be had.
+  bool CreateToggleButtons();
+  CToggleBitmapButton* ToggleMain() const { return m_pToggleMain; }
+  CToggleBitmapButton* ToggleCage() const { return m_pToggleCage; }
+  // The toggles' commands: the menu panel or the cage dialog shown or hidden.
+  void OnToggleMenuPanel();
+  void OnToggleCageDlg();
+
   // Shows the cage: the shown one's scene goes, the new one's is made. When
   // the new scene cannot be made the cage shown before comes back and the
   // result is false.
@@ -43,6 +53,7 @@ class CMainFrame final : public QWidget, public MainWindowView {
   // Ends the game as a confirmed close does, with no prompt (a signal to end,
   // the end of the desktop session).
   void CloseConfirmed();
+  bool IsClosing() const { return m_bCloseConfirmed; }
 
   // The picture the window shows now (the big or the half-size one), wrapping
   // the cage's pixels; a null image when no cage with a scene is shown.
@@ -61,7 +72,11 @@ class CMainFrame final : public QWidget, public MainWindowView {
   void changeEvent(QEvent* event) override;
 
  private:
+  void PlaceToggleButtons();
+
   FrameSoundChannels m_sounds;
+  CToggleBitmapButton* m_pToggleMain = nullptr;
+  CToggleBitmapButton* m_pToggleCage = nullptr;
   CRoom* m_pRoom = nullptr;
   int m_nClientWidth = kBigWidth;
   int m_nClientHeight = kBigHeight;

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 
+#include "game/windows/tray_icon.h"
 #include "started_game_fixture.h"
 #include "platform/core/files.h"
 #include "platform/core/program_names.h"
@@ -152,6 +153,11 @@ TEST_F(GameStartTest, TheClosePromptIsRefusedWhileHamstersWaitAndCancelGoesOn) {
   EXPECT_TRUE(m_messages.Log()[0].request.style & platform::kButtonsOkCancel);
   EXPECT_TRUE(frame->isVisible());
   EXPECT_FALSE(g_bModalOpen);
+
+  m_messages.ClearLog();
+  theApp.OnTrayCommand(kTrayCommandExit);  // the tray's Exit asks the same
+  EXPECT_EQ(ShownIds(), std::vector<int>{kStrConfirmExit});
+  EXPECT_TRUE(frame->isVisible());
 
   m_messages.QueueAnswer(platform::kAnswerOk);
   frame->close();

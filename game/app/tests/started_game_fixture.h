@@ -121,9 +121,13 @@ class StartedGameTest : public ::testing::Test {
     return platform::Profile(Game("rooms/Carivo.ini")).GetString("STATUS", key, "");
   }
 
+  // The string-table boxes shown (a picture the content does not have yet is
+  // reported with a free text, which these leave out).
   std::vector<int> ShownIds() const {
     std::vector<int> ids;
-    for (const auto& shown : m_messages.Log()) ids.push_back(shown.request.stringId);
+    for (const auto& shown : m_messages.Log()) {
+      if (shown.request.stringId != 0) ids.push_back(shown.request.stringId);
+    }
     return ids;
   }
 
