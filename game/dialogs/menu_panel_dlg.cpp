@@ -1,0 +1,237 @@
+#include "game/dialogs/menu_panel_dlg.h"
+
+#include <QCloseEvent>
+#include <QFont>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+
+#include "game/app/game_state.h"
+#include "game/app/hamster_app.h"
+#include "game/controls/bitmap_button.h"
+#include "game/controls/picture_loader.h"
+#include "game/rules/care_commands.h"
+#include "pet/data_file.h"
+#include "pet/folders.h"
+#include "pet/hamster_figure.h"
+#include "pet/life_hooks.h"
+#include "pet/sound_shortcuts.h"
+#include "platform/core/clock.h"
+#include "platform/core/messages.h"
+
+namespace {
+
+constexpr int kBackground = 249;
+const QRect kTabPictureRect(9, 8, 137, 225);
+const QRect kNameRects[kRoomSlots] = {QRect(QPoint(22, 77), QPoint(117, 92)), QRect(QPoint(35, 113), QPoint(130, 128))};
+const QColor kTextColour(38, 30, 28);
+// How long the walk buttons rest while the desktop program starts.
+constexpr int kWalkStartRestMs = 4000;
+constexpr std::uint32_t kCleanPauseMs = 100;
+constexpr int kCleanSceneMs = 2000;
+
+struct ButtonPlace {
+  int id;
+  const char* caption;
+  QPoint position;
+  // Its dialog comes later: shown, but not yet pressed.
+  bool later;
+};
+constexpr ButtonPlace kButtons[] = {
+    {kButtonFeed, "M_ESAAGE", {16, 238}, true},   {kButtonRefill, "M_ESAIRE", {15, 268}, false},
+    {kButtonClean, "M_CLEAN", {15, 298}, false},  {kButtonShop, "M_SHOP", {15, 328}, true},
+    {kButtonLayout, "M_LAYOUT", {15, 358}, true}, {kButtonOption, "M_OPTION", {15, 388}, true},
+    {kButtonExit, "M_EXIT", {15, 418}, false},    {kButtonSend1, "M_SEND1", {28, 199}, true},
+    {kButtonSend2, "M_SEND2", {28, 199}, true},   {kButtonData1, "M_DATA1", {28, 172}, true},
+    {kButtonData2, "M_DATA2", {28, 172}, true},   {kButtonWalk1, "M_WALK1", {28, 145}, false},
+    {kButtonWalk2, "M_WALK2", {28, 145}, false},  {kButtonReturn1, "M_RETURN1", {28, 145}, false},
+    {kButtonReturn2, "M_RETURN2", {28, 145}, false},
+};
+
+}  // namespace
+
+CMenuPanelDlg::CMenuPanelDlg(const CageBoard::RoomTable& rooms, QWidget* parent)
+    : CBitmapDialog(kBackground, false, parent), m_rooms(rooms) {
+  setWindowTitle(QString::fromUtf8(platform::kMessageCaption.data(), static_cast<int>(platform::kMessageCaption.size())));
+}
+
+CMenuPanelDlg::~CMenuPanelDlg() = default;
+
+bool CMenuPanelDlg::Create() {
+  SetControlTextColour(kTextColour);
+  m_EventTable.Load();
+  for (const ButtonPlace& place : kButtons) {
+    auto* button = new CBitmapButton(QString::fromLatin1(place.caption), this);
+    button->AutoLoad();
+    button->move(place.position);
+    button->setEnabled(!place.later);
+    m_buttons[place.id] = button;
+  }
+  for (int id : {kButtonSend2, kButtonData2, kButtonWalk2, kButtonReturn1, kButtonReturn2}) m_buttons[id]->hide();
+  connect(m_buttons[kButtonRefill], &CBitmapButton::clicked, this, [this] { OnFoodRefill(); });
+  connect(m_buttons[kButtonClean], &CBitmapButton::clicked, this, [this] { OnClean(); });
+  connect(m_buttons[kButtonExit], &CBitmapButton::clicked, this, [this] { OnExit(); });
+  for (int id : {kButtonWalk1, kButtonWalk2}) connect(m_buttons[id], &CBitmapButton::clicked, this, [this] { OnWalk(); });
+  for (int id : {kButtonReturn1, kButtonReturn2}) {
+    connect(m_buttons[id], &CBitmapButton::clicked, this, [this] { OnReturn(); });
+  }
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(14);
+  for (int slot = 0; slot < kRoomSlots; ++slot) {
+    m_pNames[static_cast<std::size_t>(slot)] = new QLabel(this);
+    m_pNames[static_cast<std::size_t>(slot)]->setGeometry(kNameRects[slot]);
+    m_pNames[static_cast<std::size_t>(slot)]->setFont(font);
+    m_pNames[static_cast<std::size_t>(slot)]->hide();
+  }
+  return true;
+}
+
+CBitmapButton* CMenuPanelDlg::Button(int id) const {
+  const auto found = m_buttons.find(id);
+  return found != m_buttons.end() ? found->second : nullptr;
+}
+
+QString CMenuPanelDlg::PetName(int slot) const {
+  const QLabel* label = m_pNames[static_cast<std::size_t>(slot)];
+  return label != nullptr && !label->isHidden() ? label->text() : QString();
+}
+
+void CMenuPanelDlg::SetCage(int cage) {
+  if (cage < 0 || cage >= kRoomCount) return;
+  m_pRoom = m_rooms[static_cast<std::size_t>(cage)];
+  if (m_pRoom == nullptr) return;
+  UpdateTabPictures();
+  LoadTabPicture(m_nTab);
+  m_nPetState = {kPetInCage, kPetInCage};
+  repaint(kTabPictureRect);
+  UpdateButtons(m_nTab, true);
+  UpdatePetNames();
+}
+
+void CMenuPanelDlg::UpdateTabPictures() {
+  const TabPictures tabs = ChooseTabPictures(*m_pRoom);
+  for (std::size_t t = 0; t < kTabCount; ++t) {
+    m_strTabPicture[t] = DataFilePath(std::string(tabs.picture[t]), kDataKindPicture);
+    m_bFirstLook[t] = tabs.firstLook[t];
+  }
+}
+
+void CMenuPanelDlg::LoadTabPicture(int tab) {
+  const std::string& path = m_strTabPicture[static_cast<std::size_t>(tab - 1)];
+  m_tabBitmap = QImage();
+  if (FileExists(path, true)) LoadBitmapFile(m_tabBitmap, path);
+}
+
+void CMenuPanelDlg::SetPetState(int tab, int state) {
+  if (tab >= 1 && tab <= kTabCount) m_nPetState[static_cast<std::size_t>(tab - 1)] = state;
+}
+
+void CMenuPanelDlg::UpdateButtons(int tab, int enable) {
+  if (tab < 1 || tab > kTabCount || m_pRoom == nullptr) return;
+  if (g_pWalkingHamster && g_nWalkingCage == m_pRoom->GetCage() && g_nWalkingSlot >= 0 && g_nWalkingSlot < kTabCount) {
+    m_nPetState[static_cast<std::size_t>(g_nWalkingSlot)] = kPetOutWalking;
+  }
+  const std::size_t t = static_cast<std::size_t>(tab - 1);
+  const PetButtons shown = ChoosePetButtons(m_bFirstLook[t], m_nPetState[t]);
+  const int send[] = {kButtonSend1, kButtonSend2}, data[] = {kButtonData1, kButtonData2};
+  const int walk[] = {kButtonWalk1, kButtonWalk2}, ret[] = {kButtonReturn1, kButtonReturn2};
+  for (int set = 0; set < kTabCount; ++set) {
+    m_buttons[send[set]]->setVisible(shown.send[set]);
+    m_buttons[data[set]]->setVisible(shown.data[set]);
+    m_buttons[walk[set]]->setVisible(shown.walk[set]);
+    m_buttons[ret[set]]->setVisible(shown.ret[set]);
+    m_buttons[walk[set]]->setEnabled(enable != 0);
+    m_buttons[ret[set]]->setEnabled(enable != 0);
+  }
+}
+
+void CMenuPanelDlg::UpdatePetNames() {
+  for (QLabel* label : m_pNames) {
+    if (label == nullptr) return;
+    label->clear();
+    label->hide();
+  }
+  if (m_pRoom == nullptr) return;
+  for (int slot = 0; slot < kRoomSlots; ++slot) {
+    if (const CHamsterRecord* pet = PetOfSlot(*m_pRoom, slot)) ShowPetName(slot, *pet);
+  }
+}
+
+void CMenuPanelDlg::ShowPetName(int slot, const CHamsterRecord& record) {
+  QLabel* label = m_pNames[static_cast<std::size_t>(slot)];
+  label->setText(QString::fromStdString(record.GetName()));
+  label->show();
+}
+
+void CMenuPanelDlg::ApplyEvent(CareEvent event, CHamsterRecord& record, bool skipSanitation) {
+  if (m_pRoom != nullptr) m_EventTable.ApplyEvent(event, record, *m_pRoom, skipSanitation);
+}
+
+void CMenuPanelDlg::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  PaintBackground(painter);
+  if (!m_tabBitmap.isNull()) painter.drawImage(kTabPictureRect.topLeft(), m_tabBitmap, QRect(QPoint(0, 0), kTabPictureRect.size()));
+}
+
+void CMenuPanelDlg::mousePressEvent(QMouseEvent* event) {
+  const QPoint point = event->position().toPoint();
+  const int tab = TabAt(point.x(), point.y());
+  if (tab == 0 || m_pRoom == nullptr) return;
+  PlaySeNamed("pipu.wav");
+  if (CHamsterFigure* hamster = m_pRoom->GetHamster(tab)) {
+    if (CHamsterBrain* brain = hamster->GetBrain()) brain->SetSelectFlag();
+  }
+  if (tab != m_nTab) {
+    m_nTab = tab;
+    LoadTabPicture(tab);
+    repaint(kTabPictureRect);
+    UpdateButtons(tab, true);
+  }
+  UpdatePetNames();
+}
+
+void CMenuPanelDlg::OnWalk() {
+  PlaySe01();
+  if (m_pRoom == nullptr) return;
+  const int tab = m_nTab;
+  const std::size_t t = static_cast<std::size_t>(tab - 1);
+  const WalkOutcome outcome = StartWalk(*m_pRoom, tab - 1, m_EventTable);
+  if (outcome != WalkOutcome::Started) return;
+  m_nPetState[t] = kPetOutWalking;
+  UpdateButtons(tab, false);
+  UpdateCageView(m_pRoom->GetCage());
+  // The desktop program takes a moment to come up; a second press meanwhile
+  // would only confuse it. The game goes on running.
+  QTimer::singleShot(kWalkStartRestMs, this, [this] { UpdateButtons(m_nTab, true); });
+}
+
+void CMenuPanelDlg::OnReturn() {
+  PlaySe01();
+  if (m_pRoom != nullptr) ReturnWalkingHamster(*m_pRoom);
+}
+
+void CMenuPanelDlg::OnFoodRefill() {
+  PlaySe02();
+  if (m_pRoom != nullptr) RefillFoodTrays(*m_pRoom, m_EventTable);
+}
+
+void CMenuPanelDlg::OnClean() {
+  PlaySe02();
+  if (m_pRoom == nullptr) return;
+  platform::ProgramClock().Sleep(kCleanPauseMs);
+  CleanRoom(*m_pRoom, m_EventTable);
+  PlayScene(kCleanSceneMs, "clean.wav", "clean");
+}
+
+void CMenuPanelDlg::OnExit() {
+  PlaySe02();
+  if (theApp.MayExit()) RequestMainWindowClose();
+}
+
+void CMenuPanelDlg::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  PlaySe02();
+  hide();
+  g_bMainShow = false;
+}

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include "dialogs_fixture.h"
+#include "game/app/hamster_app.h"
+#include "game/controls/bitmap_button.h"
+#include "game/dialogs/menu_panel_dlg.h"
+#include "pet/string_table.h"
+
+namespace {
+
+struct CloseRecorder : MainWindowHook {
+  void OnCloseRequested() override { ++requests; }
+  int requests = 0;
+};
+
+struct FakeWaitingRow : HamsterHolder {
+  std::vector<std::string> HeldFolders() const override { return folders; }
+  std::vector<std::string> folders;
+};
+
+class MenuPanelTest : public DialogsTest {
+ protected:
+  void SetUp() override {
+    DialogsTest::SetUp();
+    for (const char* name : {"m_s_b_in", "m_s_r_in", "m_s_noo", "m_s_no", "m_s_m_of", "m_s_m_on", "m_s_o_on",
+                             "m_s_o_of", "m_s_mmn", "m_s_nm", "m_s_ool", "m_s_oor", "main_s_b", "main_s_r", "m_s_mo",
+                             "m_s_om", "m_s_mml", "m_s_mmr"}) {
+      ::WriteBytes(Path("2d/" + std::string(name) + ".qd"), SolidBmp(137, 225, 0x60A0C0));
+    }
+    AddHamster(Room(3), 0, "b");
+    AddHamster(Room(3), 1, "c");
+    m_pPanel = std::make_unique<CMenuPanelDlg>(m_table, nullptr);
+    ASSERT_TRUE(m_pPanel->Create());
+    m_pPanel->SetCage(3);
+    SetMainWindowHook(&m_main);
+    theApp.m_pWaitingRow = &m_waiting;
+  }
+  void TearDown() override {
+    theApp.m_pWaitingRow = nullptr;
+    SetMainWindowHook(nullptr);
+    m_pPanel.reset();
+    DialogsTest::TearDown();
+  }
+
+  CMenuPanelDlg& Panel() { return *m_pPanel; }
+  bool Shown(int id) { return !Panel().Button(id)->isHidden(); }
+  bool Enabled(int id) { return Panel().Button(id)->isEnabled(); }
+
+  std::unique_ptr<CMenuPanelDlg> m_pPanel;
+  CloseRecorder m_main;
+  FakeWaitingRow m_waiting;
+};
+
+TEST_F(MenuPanelTest, TheCagesPetsChooseTabPictureNamesAndButtonSet) {
+  EXPECT_EQ(Panel().TabPicturePath(1), ".\\2d\\m_s_mo.qd");
+  EXPECT_EQ(Panel().TabPicturePath(2), ".\\2d\\m_s_om.qd");
+  EXPECT_EQ(Panel().TabPicture().size(), QSize(137, 225));
+  EXPECT_EQ(Panel().PetName(0), QString::fromStdString("ハムb"));
+  EXPECT_EQ(Panel().PetName(1), QString::fromStdString("ハムc"));
+  // Tab 1's female uses the second set.
+  EXPECT_TRUE(Shown(kButtonWalk2) && Shown(kButtonSend2) && Shown(kButtonData2));
+  EXPECT_FALSE(Shown(kButtonWalk1) || Shown(kButtonSend1) || Shown(kButtonReturn1) || Shown(kButtonReturn2));
+  EXPECT_TRUE(ShownTexts().empty());
+
+  // A click on tab 2 shows its male with the first set.
+  Click(Panel(), QPoint(100, 30));
+  EXPECT_EQ(Panel().SelectedTab(), 2);
+  EXPECT_TRUE(Shown(kButtonWalk1) && Shown(kButtonSend1));
+  EXPECT_FALSE(Shown(kButtonWalk2));
+
+  // An empty cage keeps the tab and names nobody.
+  Panel().SetCage(5);
+  EXPECT_EQ(Panel().SelectedTab(), 2);
+  EXPECT_EQ(Panel().TabPicturePath(2), ".\\2d\\m_s_r_in.qd");
+  EXPECT_TRUE(Panel().PetName(0).isEmpty());
+  EXPECT_TRUE(Shown(kButtonWalk2));
+}
+
+TEST_F(MenuPanelTest, ButtonsWhoseDialogsComeLaterAreShownButDisabled) {
+  for (int id : {kButtonFeed, kButtonShop, kButtonLayout, kButtonOption, kButtonSend2, kButtonData2}) {
+    EXPECT_TRUE(Shown(id)) << id;
+    EXPECT_FALSE(Enabled(id)) << id;
+  }
+  for (int id : {kButtonRefill, kButtonClean, kButtonExit, kButtonWalk2}) EXPECT_TRUE(Enabled(id)) << id;
+}
+
+TEST_F(MenuPanelTest, CleanChangesTheCageOnceAndPlaysItsScene) {
+  Room(3).SetSanitation(20);
+  Panel().Button(kButtonClean)->click();
+  EXPECT_EQ(Room(3).GetSanitation(), 60);
+  EXPECT_EQ(m_ui.Count("scene 2000 clean.wav clean"), 1);
+}
+
+TEST_F(MenuPanelTest, AWalkShowsReturnAndTheReturnWaitsForThePartner) {
+  Panel().Button(kButtonWalk2)->click();
+  ASSERT_TRUE(g_pWalkingHamster);
+  EXPECT_EQ(g_pWalkingHamster->GetRecord().GetFolder(), "b");
+  EXPECT_EQ(Panel().PetState(1), kPetOutWalking);
+  EXPECT_TRUE(Shown(kButtonReturn2));
+  EXPECT_FALSE(Shown(kButtonWalk2));
+  // Resting while the desktop program starts.
+  EXPECT_FALSE(Enabled(kButtonReturn2));
+  // The walker still has its tab and name.
+  EXPECT_EQ(Panel().PetName(0), QString::fromStdString("ハムb"));
+
+  Panel().UpdateButtons(1, true);
+  Panel().Button(kButtonReturn2)->click();
+  EXPECT_TRUE(Room(3).m_bReturnPending);
+  EXPECT_TRUE(g_pWalkingHamster);
+}
+
+TEST_F(MenuPanelTest, AWalkWhileAnotherIsOutIsRefused) {
+  AddHamster(Room(6), 1, "d");
+  ASSERT_TRUE(Room(6).Desert(0));
+  Panel().Button(kButtonWalk2)->click();
+  EXPECT_EQ(ShownTexts(), std::vector<std::string>{StringTableText(2252)});
+  EXPECT_EQ(Room(3).GetHamsterCount(), 2);
+  EXPECT_TRUE(Shown(kButtonWalk2));
+}
+
+TEST_F(MenuPanelTest, ExitIsRefusedWhileHamstersWait) {
+  m_waiting.folders = {"x"};
+  Panel().Button(kButtonExit)->click();
+  EXPECT_EQ(ShownTexts(), std::vector<std::string>{StringTableText(2208)});
+  EXPECT_EQ(m_main.requests, 0);
+  m_waiting.folders.clear();
+  Panel().Button(kButtonExit)->click();
+  EXPECT_EQ(m_main.requests, 1);
+  CloseRequestHandled();
+}
+
+TEST_F(MenuPanelTest, TheCloseBoxHidesThePanel) {
+  Panel().show();
+  Panel().close();
+  EXPECT_FALSE(Panel().isVisible());
+  EXPECT_FALSE(g_bMainShow);
+}
+
+}  // namespace
