@@ -172,7 +172,7 @@ TEST_F(WindowTest, AboutBoxWithoutItsCreditsOpensAndNeverScrolls) {
   EXPECT_TRUE(about.CreditsColumn().isNull());
 }
 
-TEST_F(WindowTest, AboutBoxClosesOnEitherMouseButton) {
+TEST_F(WindowTest, AboutBoxClosesOnEitherMouseButtonAndOnEscape) {
   WritePicture("about", SolidBmp(160, 200, 0x204060));
   for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
     CAboutDlg about;
@@ -181,6 +181,11 @@ TEST_F(WindowTest, AboutBoxClosesOnEitherMouseButton) {
     QApplication::sendEvent(&about, &press);
     EXPECT_FALSE(about.isVisible()) << button;
   }
+  CAboutDlg about;
+  about.show();
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(&about, &escape);
+  EXPECT_FALSE(about.isVisible());
 }
 
 TEST_F(WindowTest, TrayLeftClickRaisesTheGameOnlyFromTheBackgroundAndExitIsGreyedWhileModal) {
