@@ -2,7 +2,6 @@
 
 #include <QFont>
 #include <QLabel>
-#include <QTimerEvent>
 
 #include "game/windows/scene_picture_dlg.h"
 
@@ -28,20 +27,7 @@ CNoticeDlg::CNoticeDlg(const QString& text, const std::string& picturePath, QWid
   m_pText->setWordWrap(true);
   m_pText->setGeometry(kTextLeft, kTextTop, width() - kTextLeft, height() - kTextBottomMargin);
   CentreOnScreen(*this);
-  m_timer.start(kNoticeMs, this);
+  m_timer.Start(kNoticeMs);
 }
 
 QString CNoticeDlg::Text() const { return m_pText->text(); }
-
-void CNoticeDlg::timerEvent(QTimerEvent* event) {
-  if (event->timerId() != m_timer.timerId()) {
-    CBitmapDialog::timerEvent(event);
-    return;
-  }
-  Expire();
-}
-
-void CNoticeDlg::Expire() {
-  m_timer.stop();
-  close();
-}

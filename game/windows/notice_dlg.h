@@ -3,11 +3,11 @@
 // A notice: a short text over a picture, without caption, centred on the
 // screen; it closes itself after 3 seconds.
 
-#include <QBasicTimer>
 #include <QString>
 #include <string>
 
 #include "game/controls/bitmap_dialog.h"
+#include "game/windows/display_timer.h"
 
 class QLabel;
 
@@ -19,12 +19,9 @@ class CNoticeDlg : public CBitmapDialog {
 
   QString Text() const;
   // The display time is up: the notice hides itself (its timer calls this).
-  void Expire();
-
- protected:
-  void timerEvent(QTimerEvent* event) override;
+  void Expire() { m_timer.Expire(); }
 
  private:
   QLabel* m_pText = nullptr;
-  QBasicTimer m_timer;
+  DisplayTimer m_timer{*this};
 };

@@ -1,7 +1,6 @@
 #include "game/windows/scene_picture_dlg.h"
 
 #include <QScreen>
-#include <QTimerEvent>
 #include <algorithm>
 
 #include "game/controls/dib_static.h"
@@ -16,22 +15,9 @@ bool CScenePictureDlg::ShowByName(int ms, const std::string& picturePath) {
   m_pPicture->move(0, 0);
   setFixedSize(m_pPicture->PictureSize());
   CentreOnScreen(*this);
-  m_timer.start(m_nDisplayMs, this);
+  m_timer.Start(m_nDisplayMs);
   show();
   return true;
-}
-
-void CScenePictureDlg::timerEvent(QTimerEvent* event) {
-  if (event->timerId() != m_timer.timerId()) {
-    QDialog::timerEvent(event);
-    return;
-  }
-  Expire();
-}
-
-void CScenePictureDlg::Expire() {
-  m_timer.stop();
-  close();
 }
 
 void CentreOnScreen(QWidget& window) {

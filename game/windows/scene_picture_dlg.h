@@ -3,9 +3,10 @@
 // The window of a scene: a picture without caption, centred on the screen,
 // that closes itself when its display time is up.
 
-#include <QBasicTimer>
 #include <QDialog>
 #include <string>
+
+#include "game/windows/display_timer.h"
 
 class CDIBStatic;
 
@@ -18,15 +19,12 @@ class CScenePictureDlg : public QDialog {
   bool ShowByName(int ms, const std::string& picturePath);
   int DisplayMs() const { return m_nDisplayMs; }
   // The display time is up: the window hides itself (its timer calls this).
-  void Expire();
-
- protected:
-  void timerEvent(QTimerEvent* event) override;
+  void Expire() { m_timer.Expire(); }
 
  private:
   CDIBStatic* m_pPicture = nullptr;
   int m_nDisplayMs = 0;
-  QBasicTimer m_timer;
+  DisplayTimer m_timer{*this};
 };
 
 // Centres a window on its screen.
