@@ -1,0 +1,182 @@
+// The menu panel: its background (249), the 18 tab pictures and its buttons.
+#include <array>
+#include <string>
+
+#include "content/ui/button_art.h"
+#include "content/ui/ui_paint.h"
+#include "content/ui/ui_pictures.h"
+#include "game/rules/panel_tabs.h"
+#include "pet/hamster_record.h"
+
+namespace {
+
+enum class Pet { None, Male, Other };
+
+struct RoomCommand {
+    QColor face;
+    Glyph glyph;
+    std::string_view word;
+};
+// In the order of kRoomButtons.
+const std::array<RoomCommand, 7> kRoomCommands{{{{255, 196, 146}, Glyph::Seed, "點心"},
+                                                {{252, 216, 124}, Glyph::Bowl, "正餐"},
+                                                {{156, 214, 226}, Glyph::Sparkle, "打掃"},
+                                                {{248, 176, 164}, Glyph::Bag, "商店"},
+                                                {{180, 216, 144}, Glyph::Chair, "配置"},
+                                                {{204, 190, 238}, Glyph::Gear, "設定"},
+                                                {{224, 206, 188}, Glyph::Door, "結束"}}};
+// In the order of kPetButtons.
+const std::array<std::pair<Glyph, std::string_view>, 4> kPetCommands{
+    {{Glyph::Paw, "散步"}, {Glyph::House, "回籠子"}, {Glyph::Card, "資料"}, {Glyph::Gift, "送人"}}};
+
+// Tab geometry inside the tab picture (the panel's hit rectangles less (9,8)).
+constexpr double kTabTop = 4, kTabBottom = 52, kTabWidth = 52;
+constexpr double kTabLeft[2] = {7, 75};
+const QRectF kCard(2, 50, 133, 172);
+// Name plates around the name statics, and the pet's badge beside each.
+const QRectF kPlate[2] = {QRectF(11, 66, 100, 21), QRectF(24, 102, 100, 21)};
+const QPointF kBadge[2] = {QPointF(123, 76.5), QPointF(13, 112.5)};
+
+QColor LookColour(bool firstLook) { return firstLook ? kBlueLook : kPinkLook; }
+QColor CardFill(bool firstLook) { return Lighter(LookColour(firstLook), 0.62); }
+
+QImage PaintBackground() {
+    QImage picture = Canvas(kPanelWidth, kPanelHeight, kCream);
+    QPainter paint(&picture);
+    Prepare(paint);
+    QLinearGradient warm(0, 0, 0, kPanelHeight);
+    warm.setColorAt(0.0, QColor(255, 246, 228));
+    warm.setColorAt(1.0, QColor(250, 228, 200));
+    paint.fillRect(picture.rect(), warm);
+    Speckle(paint, QRectF(0, 0, kPanelWidth, kPanelHeight), QColor(230, 196, 150, 90), 260, 249);
+    // A wooden rim, and a softer shelf behind the room commands.
+    paint.setPen(QPen(kWood, 3.0));
+    paint.setBrush(Qt::NoBrush);
+    paint.drawRoundedRect(QRectF(2.5, 2.5, kPanelWidth - 5, kPanelHeight - 5), 12, 12);
+    paint.setPen(QPen(QColor(255, 255, 255, 160), 1.0));
+    paint.drawRoundedRect(QRectF(5, 5, kPanelWidth - 10, kPanelHeight - 10), 10, 10);
+    paint.setPen(QPen(QColor(226, 196, 156), 1.0));
+    paint.setBrush(QColor(255, 250, 240, 170));
+    paint.drawRoundedRect(QRectF(8.5, 234.5, kPanelWidth - 17, 212), 10, 10);
+    // Seeds tucked into the corners of the shelf.
+    Seed(paint, QPointF(146, 240), 8, 40);
+    Seed(paint, QPointF(143, 440), 8, -30);
+    return picture;
+}
+
+void PaintTab(QPainter& paint, int tab, Pet pet, bool firstLook, bool selected) {
+    const double left = kTabLeft[tab];
+    const double top = selected ? kTabTop : kTabTop + 6;
+    const QRectF box(left, top, kTabWidth, kTabBottom - top + (selected ? 0 : -2));
+    const QColor look = LookColour(firstLook);
+    paint.save();
+    paint.setPen(QPen(Darker(look, selected ? 0.2 : 0.12), 1.5));
+    paint.setBrush(selected ? CardFill(firstLook) : Lighter(Greyed(look), 0.25));
+    paint.drawRoundedRect(box, 11, 11);
+    const QPointF centre(left + kTabWidth / 2, top + (selected ? 24 : 21));
+    if (pet == Pet::None) {
+        // An empty seat: a dashed ring with a seed waiting in it.
+        paint.setPen(QPen(Darker(look, 0.25), 1.4, Qt::DashLine));
+        paint.setBrush(QColor(255, 255, 255, 120));
+        paint.drawEllipse(centre, 14, 14);
+        Seed(paint, centre, 10, 20);
+    } else {
+        paint.restore();
+        HamsterFace(paint, centre, selected ? 32 : 28, FaceLook{.pale = !selected});
+        paint.save();
+        paint.setPen(Qt::NoPen);
+        paint.setBrush(Qt::white);
+        const QPointF sign = centre + QPointF(18, 14);
+        paint.drawEllipse(sign, 7, 7);
+        SexSign(paint, sign, 10, pet == Pet::Male, pet == Pet::Male ? QColor(70, 130, 210) : QColor(226, 96, 140));
+    }
+    paint.restore();
+}
+
+void PaintPlate(QPainter& paint, int slot, Pet pet, bool firstLook, bool selected) {
+    const QColor look = Darker(LookColour(firstLook), 0.18);
+    paint.save();
+    if (pet == Pet::None) {
+        paint.setPen(QPen(QColor(look.red(), look.green(), look.blue(), 120), 1.2, Qt::DashLine));
+        paint.setBrush(QColor(255, 255, 255, 90));
+    } else {
+        paint.setPen(QPen(look, selected ? 2.0 : 1.2));
+        paint.setBrush(kPaper);
+    }
+    paint.drawRoundedRect(kPlate[slot], 9, 9);
+    paint.setPen(QPen(look, 1.2));
+    paint.setBrush(pet == Pet::None ? QColor(255, 255, 255, 110) : QColor(255, 255, 255));
+    paint.drawEllipse(kBadge[slot], 9, 9);
+    paint.restore();
+    if (pet != Pet::None) HamsterFace(paint, kBadge[slot] + QPointF(0, 1), 16);
+}
+
+QImage PaintTabPicture(const QImage& background, std::array<Pet, 2> pets, int selectedTab, std::array<bool, 2> looks) {
+    QImage picture = Crop(background, {kTabPictureRect.x, kTabPictureRect.y, kTabPictureRect.width, kTabPictureRect.height});
+    QPainter paint(&picture);
+    Prepare(paint);
+    const int other = 1 - selectedTab;
+    PaintTab(paint, other, pets[other], looks[other], false);
+    const bool look = looks[selectedTab];
+    paint.setPen(QPen(Darker(LookColour(look), 0.2), 1.5));
+    QLinearGradient fill(kCard.topLeft(), kCard.bottomLeft());
+    fill.setColorAt(0.0, CardFill(look));
+    fill.setColorAt(1.0, Lighter(LookColour(look), 0.45));
+    paint.setBrush(fill);
+    paint.drawRoundedRect(kCard, 12, 12);
+    Speckle(paint, kCard.adjusted(6, 16, -6, -8), QColor(255, 255, 255, 120), 60, 137u + static_cast<unsigned>(look));
+    PaintTab(paint, selectedTab, pets[selectedTab], look, true);
+    // The selected tab opens into the card.
+    paint.setPen(Qt::NoPen);
+    paint.setBrush(CardFill(look));
+    paint.drawRect(QRectF(kTabLeft[selectedTab] + 0.8, 44, kTabWidth - 1.6, 8));
+    for (int slot = 0; slot < 2; ++slot) PaintPlate(paint, slot, pets[slot], looks[slot], slot == selectedTab);
+    return picture;
+}
+
+const CHamsterRecord* RecordOf(Pet pet) {
+    static const CHamsterRecord male = [] {
+        CHamsterRecord record;
+        record.SetSex(1);
+        return record;
+    }();
+    static const CHamsterRecord female;
+    return pet == Pet::None ? nullptr : pet == Pet::Male ? &male : &female;
+}
+
+// The per-pet buttons of one set over the card of its look.
+void PaintPetButtons(const QImage& card, int set, UiPictures& out) {
+    const QColor face = Lighter(LookColour(set == 1), 0.25);
+    for (std::size_t i = 0; i < kPetButtons.size(); ++i) {
+        const PanelButton& button = kPetButtons[i];
+        const UiRect place{button.x - kTabPictureRect.x, button.y - kTabPictureRect.y, kPetButtonWidth, kPetButtonHeight};
+        const ButtonLook look{face, kPetCommands[i].first, kPetCommands[i].second};
+        AddButtonPictures(out, std::string(button.caption) + std::to_string(set), card, place, look);
+    }
+}
+
+}  // namespace
+
+void PaintMenuPanel(UiPictures& out) {
+    const QImage background = PaintBackground();
+    out.push_back({UiPicture::Kind::Bitmap, std::to_string(kPanelBackground), background});
+    for (std::size_t i = 0; i < kRoomButtons.size(); ++i) {
+        const PanelButton& button = kRoomButtons[i];
+        const UiRect place{button.x, button.y, kRoomButtonWidth, kRoomButtonHeight};
+        const ButtonLook look{kRoomCommands[i].face, kRoomCommands[i].glyph, kRoomCommands[i].word};
+        AddButtonPictures(out, std::string(button.caption), background, place, look);
+    }
+    // Every tab picture the panel can choose, by the pets it stands for.
+    for (const Pet pet1 : {Pet::None, Pet::Male, Pet::Other}) {
+        for (const Pet pet2 : {Pet::None, Pet::Male, Pet::Other}) {
+            const TabPictures chosen = ChooseTabPictures(RecordOf(pet1), RecordOf(pet2));
+            for (int tab = 0; tab < 2; ++tab) {
+                out.push_back({UiPicture::Kind::Picture2d, std::string(chosen.picture[static_cast<std::size_t>(tab)]),
+                               PaintTabPicture(background, {pet1, pet2}, tab, chosen.firstLook)});
+            }
+        }
+    }
+    // The buttons' corners show the card of the look they belong to.
+    PaintPetButtons(PaintTabPicture(background, {Pet::Male, Pet::Male}, 0, {true, true}), 1, out);
+    PaintPetButtons(PaintTabPicture(background, {Pet::Other, Pet::Other}, 0, {false, false}), 2, out);
+}

@@ -1,0 +1,179 @@
+#pragma once
+
+// Every picture the game's windows ask for, and where it goes.
+//
+// Compiled in (game/resources): ":/bitmaps/<name>.bmp", 24-bit bottom-up BMP;
+// ":/icons/<number>.png", RGBA. In the game folder: "2d/<name>.qd", BMP bytes.
+// Image and mask pairs: the image is black outside the shape (its colours
+// premultiplied by coverage), the mask white outside and black inside, grey
+// on the soft edge; every mask pixel that is not pure white is a hit.
+//
+// number / name        what                                         size      used by
+// -------------------- -------------------------------------------- --------- ------------------------------
+// 249                  menu panel background                        156 x 452 menu panel (dialog 134)
+// m_s_b_in .. m_s_mmr  18 tab pictures, 2d/, one per pets and tab   137 x 225 menu panel, at (9,8)
+//   (names and what each shows: kTabPictureNames below)
+// M_ESAAGE U/D/X       feed (snack dialog)      "點心"               124 x 26  panel (16,238)
+// M_ESAIRE U/D/X       food refill              "正餐"               124 x 26  panel (15,268)
+// M_CLEAN  U/D/X       clean                    "打掃"               124 x 26  panel (15,298)
+// M_SHOP   U/D/X       shop                     "商店"               124 x 26  panel (15,328)
+// M_LAYOUT U/D/X       layout                   "配置"               124 x 26  panel (15,358)
+// M_OPTION U/D/X       options                  "設定"               124 x 26  panel (15,388)
+// M_EXIT   U/D/X       exit                     "結束"               124 x 26  panel (15,418)
+// M_WALK1/2 U/D/X      walk, first/second set   "散步"               100 x 24  panel (28,145)
+// M_RETURN1/2 U/D/X    take back, first/second  "回籠子"             100 x 24  panel (28,145)
+// M_DATA1/2 U/D/X      data sheet, first/second "資料"               100 x 24  panel (28,172)
+// M_SEND1/2 U/D/X      give away, first/second  "送人"               100 x 24  panel (28,199)
+//   (first set: the blue look of a male's tab; second set: the pink look)
+// 174                  cage dialog background                       314 x 442 cage dialog (dialog 130)
+// 233 270 255 236      cage icons 0..7, not current (wood roof)      76 x 80  cage dialog, cage positions
+// 183 307 263 282
+// 234 271 257 237      cage icons 0..7, current (red roof)           76 x 80  cage dialog, cage positions
+// 185 306 262 281        (185 also gives the cage icon size)
+// 180 / 320            hamster icon, male: image / mask              34 x 34  cage dialog slots, waiting row
+// 179 / 321            hamster icon, other sexes: image / mask       34 x 34  cage dialog
+// 325 / 320            male hamster out walking (pale), same mask    34 x 34  cage dialog, its cage slot
+// 324 / 321            other hamster out walking, same mask          34 x 34  cage dialog
+// 182 / 322            baby icon: image / mask                       16 x 14  cage dialog, under each cage
+// C_MOVE U/D/X         close the cage dialog    "關閉"                72 x 26  cage dialog (85,406)
+// C_LOAD U/D/X         import a hamster file    "讀取"                72 x 26  cage dialog (166,406)
+// 143 / 142            toggle "Main", off / on image  "選單"          68 x 34  main frame (319,430), small
+// 256 / 251            toggle "Main", off / on mask                   68 x 34    layout stretches to 34 x 17
+// 141 / 140            toggle "Cage", off / on image  "籠子"          68 x 34  main frame (391,430)
+// 252 / 254            toggle "Cage", off / on mask                   68 x 34
+// icon 128             application icon (window, .pip file type)     64 x 64  main frame, mime registration
+// icon 188             tray icon, game active                        16 x 16  tray
+// icon 189             tray icon, game not active                    16 x 16  tray
+// load                 splash picture, 2d/ (bar drawn below it)     400 x 250 splash
+// about                about box picture, 2d/                       280 x 240 about box, left part
+// scroll               about box credits strip, 2d/                 150 x 640 about box, scrolled right part
+//
+// Already in the game folder from the scene kit (content/scenes): the scenes
+// "birth", "grow", "clean", "death", "desertion", "food1".."food5" and the
+// death notice's background "deceased".
+//
+// Words on buttons: the system's texts give none of their own; each is the
+// word the system's messages use for the thing ("散步", "送人", "資料",
+// "籠子", "正餐", "點心", "商店", "配置", "設定", "結束"), or plain
+// Traditional Chinese where they use none ("打掃", "回籠子", "關閉", "讀取", "選單").
+
+#include <array>
+#include <string_view>
+
+// A placement in a dialog's client area.
+struct UiRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// Menu panel.
+inline constexpr int kPanelBackground = 249;
+inline constexpr int kPanelWidth = 156;
+inline constexpr int kPanelHeight = 452;
+inline constexpr UiRect kTabPictureRect{9, 8, 137, 225};
+inline constexpr int kRoomButtonWidth = 124;
+inline constexpr int kRoomButtonHeight = 26;
+inline constexpr int kPetButtonWidth = 100;
+inline constexpr int kPetButtonHeight = 24;
+
+struct PanelButton {
+    std::string_view caption;
+    int x;
+    int y;
+};
+inline constexpr std::array<PanelButton, 7> kRoomButtons{{{"M_ESAAGE", 16, 238},
+                                                          {"M_ESAIRE", 15, 268},
+                                                          {"M_CLEAN", 15, 298},
+                                                          {"M_SHOP", 15, 328},
+                                                          {"M_LAYOUT", 15, 358},
+                                                          {"M_OPTION", 15, 388},
+                                                          {"M_EXIT", 15, 418}}};
+// Captions without their set's digit; "1" is the first set, "2" the second.
+inline constexpr std::array<PanelButton, 4> kPetButtons{
+    {{"M_WALK", 28, 145}, {"M_RETURN", 28, 145}, {"M_DATA", 28, 172}, {"M_SEND", 28, 199}}};
+
+// The 18 tab pictures of the menu panel (2d/), as the panel chooses them by
+// the two pets of the cage; each exists once whatever the pets' names.
+inline constexpr std::array<std::string_view, 18> kTabPictureNames{
+    "m_s_b_in", "m_s_r_in", "m_s_noo", "m_s_no",   "m_s_m_of", "m_s_m_on", "m_s_o_on", "m_s_o_of", "m_s_mmn",
+    "m_s_nm",   "m_s_ool",  "m_s_oor", "main_s_b", "main_s_r", "m_s_mo",   "m_s_om",   "m_s_mml",  "m_s_mmr"};
+
+// Cage dialog.
+inline constexpr int kCageBackground = 174;
+inline constexpr int kCageDialogWidth = 314;
+inline constexpr int kCageDialogHeight = 442;
+inline constexpr int kCageIconWidth = 76;
+inline constexpr int kCageIconHeight = 80;
+inline constexpr int kHamsterIconSize = 34;
+inline constexpr int kBabyIconWidth = 16;
+inline constexpr int kBabyIconHeight = 14;
+inline constexpr int kCageCount = 8;
+
+struct CagePlace {
+    int x;
+    int y;
+    int plainBitmap;
+    int currentBitmap;
+};
+inline constexpr std::array<CagePlace, kCageCount> kCagePlaces{{{206, 120, 233, 234},
+                                                                {28, 120, 270, 271},
+                                                                {117, 175, 255, 257},
+                                                                {206, 226, 236, 237},
+                                                                {28, 226, 183, 185},
+                                                                {117, 67, 307, 306},
+                                                                {28, 14, 263, 262},
+                                                                {206, 14, 282, 281}}};
+// Hamster icons sit at cage x + 3 (slot 0) or + 41 (slot 1), y + 42; babies
+// at x + 20 k - 11, y + 84; the waiting row at (19 + 40 k, 336).
+inline constexpr int kSlotOffsetX[2] = {3, 41};
+inline constexpr int kSlotOffsetY = 42;
+inline constexpr int kBabyOffsetY = 84;
+inline constexpr int kWaitingCount = 7;
+inline constexpr int kWaitingY = 336;
+inline constexpr UiRect kStatusLine{26, 379, 259, 12};
+
+struct MaskedIcon {
+    int image;
+    int mask;
+};
+inline constexpr MaskedIcon kMaleIcon{180, 320};
+inline constexpr MaskedIcon kOtherIcon{179, 321};
+inline constexpr MaskedIcon kMaleWalkingIcon{325, 320};
+inline constexpr MaskedIcon kOtherWalkingIcon{324, 321};
+inline constexpr MaskedIcon kBabyIcon{182, 322};
+
+inline constexpr int kCageButtonWidth = 72;
+inline constexpr int kCageButtonHeight = 26;
+inline constexpr std::array<PanelButton, 2> kCageButtons{{{"C_MOVE", 85, 406}, {"C_LOAD", 166, 406}}};
+
+// Main frame toggles (big layout; the small one shows them at half size).
+inline constexpr int kToggleWidth = 68;
+inline constexpr int kToggleHeight = 34;
+struct ToggleBitmaps {
+    std::string_view name;
+    int offImage;
+    int onImage;
+    int offMask;
+    int onMask;
+    int x;
+    int y;
+};
+inline constexpr ToggleBitmaps kToggleMain{"Main", 143, 142, 256, 251, 319, 430};
+inline constexpr ToggleBitmaps kToggleCage{"Cage", 141, 140, 252, 254, 391, 430};
+
+// Icons.
+inline constexpr int kAppIcon = 128;
+inline constexpr int kAppIconSize = 64;
+inline constexpr int kTrayIconActive = 188;
+inline constexpr int kTrayIconInactive = 189;
+inline constexpr int kTrayIconSize = 16;
+
+// Named 2D pictures.
+inline constexpr int kSplashWidth = 400;
+inline constexpr int kSplashHeight = 250;
+inline constexpr int kAboutWidth = 280;
+inline constexpr int kAboutHeight = 240;
+inline constexpr int kCreditsWidth = 150;
+inline constexpr int kCreditsHeight = 640;

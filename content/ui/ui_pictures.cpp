@@ -1,0 +1,11 @@
+#include "content/ui/ui_pictures.h"
+
+UiPictures PaintUiPictures(const HamsterArtist& artist) {
+    UiPictures out;
+    PaintMenuPanel(out);
+    PaintCageDialog(out);
+    PaintToggles(out);
+    PaintIcons(out);
+    PaintTitlePictures(artist, out);
+    return out;
+}
