@@ -60,10 +60,14 @@ void PaintGlyph(QPainter& paint, Glyph glyph, double cx, double cy, double s, QC
             paint.drawRoundedRect(QRectF(cx - h * 0.75, cy - h * 0.3, h * 1.5, h * 1.15), h * 0.2, h * 0.2);
             paint.drawArc(QRectF(cx - h * 0.4, cy - h * 0.85, h * 0.8, h * 1.0), 0, 180 * 16);
             break;
-        case Glyph::Chair:
-            paint.drawLine(QPointF(cx - h * 0.5, cy - h * 0.85), QPointF(cx - h * 0.5, cy + h * 0.85));
-            paint.drawLine(QPointF(cx - h * 0.5, cy + h * 0.05), QPointF(cx + h * 0.55, cy + h * 0.05));
-            paint.drawLine(QPointF(cx + h * 0.55, cy + h * 0.05), QPointF(cx + h * 0.55, cy + h * 0.85));
+        case Glyph::Plan:
+            // A floor plan: four cells, one of them taken.
+            paint.setPen(QPen(ink, std::max(1.0, s * 0.09)));
+            paint.setBrush(Qt::NoBrush);
+            for (const double dx : {-1.0, 0.0})
+                for (const double dy : {-1.0, 0.0}) paint.drawRect(QRectF(cx + dx * h * 0.85, cy + dy * h * 0.85, h * 0.85, h * 0.85));
+            paint.setBrush(ink);
+            paint.drawRect(QRectF(cx, cy - h * 0.85, h * 0.85, h * 0.85));
             break;
         case Glyph::Gear: {
             paint.setPen(Qt::NoPen);
@@ -83,10 +87,10 @@ void PaintGlyph(QPainter& paint, Glyph glyph, double cx, double cy, double s, QC
         case Glyph::Paw:
             paint.setPen(Qt::NoPen);
             paint.setBrush(ink);
-            paint.drawEllipse(QPointF(cx, cy + h * 0.3), h * 0.48, h * 0.4);
-            for (const double a : {-2.4, -1.85, -1.3, -0.75})
-                paint.drawEllipse(QPointF(cx + h * 0.72 * std::cos(a), cy + h * 0.1 + h * 0.72 * std::sin(a)), h * 0.19,
-                                  h * 0.21);
+            paint.drawEllipse(QPointF(cx, cy + h * 0.32), h * 0.5, h * 0.4);
+            for (const double a : {-2.25, -1.5708, -0.89})
+                paint.drawEllipse(QPointF(cx + h * 0.68 * std::cos(a), cy + h * 0.05 + h * 0.68 * std::sin(a)), h * 0.22,
+                                  h * 0.25);
             break;
         case Glyph::House: {
             QPainterPath roof;
@@ -134,15 +138,16 @@ void PaintGlyph(QPainter& paint, Glyph glyph, double cx, double cy, double s, QC
             }
             break;
         case Glyph::Cage: {
-            QPainterPath roof;
-            roof.moveTo(cx - h * 0.95, cy - h * 0.3);
-            roof.quadTo(cx, cy - h * 1.15, cx + h * 0.95, cy - h * 0.3);
-            roof.closeSubpath();
-            paint.setBrush(Lighter(ink, 0.55));
-            paint.drawPath(roof);
-            paint.setBrush(Qt::NoBrush);
-            paint.drawRect(QRectF(cx - h * 0.75, cy - h * 0.3, h * 1.5, h * 1.1));
-            for (const double dx : {-0.28, 0.28}) paint.drawLine(QPointF(cx + dx * h, cy - h * 0.3), QPointF(cx + dx * h, cy + h * 0.8));
+            QPainterPath house;
+            house.moveTo(cx - h * 0.8, cy - h * 0.2);
+            house.lineTo(cx, cy - h * 0.95);
+            house.lineTo(cx + h * 0.8, cy - h * 0.2);
+            house.lineTo(cx + h * 0.8, cy + h * 0.85);
+            house.lineTo(cx - h * 0.8, cy + h * 0.85);
+            house.closeSubpath();
+            paint.setBrush(Lighter(ink, 0.6));
+            paint.drawPath(house);
+            for (const double dx : {-0.35, 0.0, 0.35}) paint.drawLine(QPointF(cx + dx * h, cy - h * 0.05), QPointF(cx + dx * h, cy + h * 0.85));
             break;
         }
     }

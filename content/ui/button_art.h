@@ -12,7 +12,7 @@
 #include "content/ui/ui_index.h"
 #include "content/ui/ui_pictures.h"
 
-enum class Glyph { Seed, Bowl, Sparkle, Bag, Chair, Gear, Door, Paw, House, Card, Gift, Cross, Folder, Menu, Cage };
+enum class Glyph { Seed, Bowl, Sparkle, Bag, Plan, Gear, Door, Paw, House, Card, Gift, Cross, Folder, Menu, Cage };
 
 struct ButtonLook {
     QColor face;

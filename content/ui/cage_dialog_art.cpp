@@ -30,10 +30,20 @@ QImage PaintBackground() {
     paint.fillRect(picture.rect(), meadow);
     Speckle(paint, picture.rect(), QColor(255, 255, 255, 110), 120, 174);
     Speckle(paint, picture.rect(), QColor(140, 190, 110, 90), 160, 175);
-    // Paths between the cages, as on a little village map.
-    paint.setPen(QPen(kPath, 13.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    const int links[][2] = {{6, 5}, {7, 5}, {5, 1}, {5, 0}, {1, 2}, {0, 2}, {2, 4}, {2, 3}, {6, 1}, {7, 0}, {1, 4}, {0, 3}};
-    for (const auto& link : links) paint.drawLine(CageCentre(kCagePlaces[link[0]]), CageCentre(kCagePlaces[link[1]]));
+    // A path round the village through the side cages, and one down its middle.
+    const QPointF topLeft = CageCentre(kCagePlaces[6]), bottomRight = CageCentre(kCagePlaces[3]);
+    const double middle = CageCentre(kCagePlaces[5]).x();
+    QPainterPath path;
+    path.addRoundedRect(QRectF(topLeft, bottomRight), 40, 40);
+    path.moveTo(middle, topLeft.y());
+    path.lineTo(middle, bottomRight.y());
+    paint.setBrush(Qt::NoBrush);
+    paint.setPen(QPen(QColor(226, 210, 170), 15.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    paint.drawPath(path);
+    paint.setPen(QPen(kPath, 12.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    paint.drawPath(path);
+    paint.setPen(QPen(QColor(255, 250, 236), 1.2, Qt::DotLine, Qt::RoundCap));
+    paint.drawPath(path);
     // Flowers in the grass between.
     const QPointF flowers[] = {{160, 40}, {112, 150}, {200, 148}, {160, 290}, {100, 255}, {288, 205}, {14, 100}};
     for (const QPointF& at : flowers) {

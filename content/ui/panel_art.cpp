@@ -22,7 +22,7 @@ const std::array<RoomCommand, 7> kRoomCommands{{{{255, 196, 146}, Glyph::Seed, "
                                                 {{252, 216, 124}, Glyph::Bowl, "正餐"},
                                                 {{156, 214, 226}, Glyph::Sparkle, "打掃"},
                                                 {{248, 176, 164}, Glyph::Bag, "商店"},
-                                                {{180, 216, 144}, Glyph::Chair, "配置"},
+                                                {{180, 216, 144}, Glyph::Plan, "配置"},
                                                 {{204, 190, 238}, Glyph::Gear, "設定"},
                                                 {{224, 206, 188}, Glyph::Door, "結束"}}};
 // In the order of kPetButtons.

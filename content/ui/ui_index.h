@@ -46,7 +46,7 @@
 // icon 189             tray icon, game not active                    16 x 16  tray
 // load                 splash picture, 2d/ (bar drawn below it)     400 x 250 splash
 // about                about box picture, 2d/                       280 x 240 about box, left part
-// scroll               about box credits strip, 2d/                 150 x 640 about box, scrolled right part
+// scroll               about box credits strip, 2d/                 150 x 880 about box, scrolled right part
 //
 // Already in the game folder from the scene kit (content/scenes): the scenes
 // "birth", "grow", "clean", "death", "desertion", "food1".."food5" and the
@@ -176,4 +176,4 @@ inline constexpr int kSplashHeight = 250;
 inline constexpr int kAboutWidth = 280;
 inline constexpr int kAboutHeight = 240;
 inline constexpr int kCreditsWidth = 150;
-inline constexpr int kCreditsHeight = 640;
+inline constexpr int kCreditsHeight = 880;

@@ -12,6 +12,7 @@
 
 #include "content/kit/binary_output.h"
 #include "content/scenes/hamster_sprite.h"
+#include "content/ui/ui_mockups.h"
 #include "content/ui/ui_paint.h"
 #include "content/ui/ui_pictures.h"
 
@@ -102,6 +103,10 @@ int main(int argc, char** argv) {
             WritePng(preview + "/bitmaps_x2.png", ContactSheet(pictures, UiPicture::Kind::Bitmap, 2));
             WritePng(preview + "/icons.png", ContactSheet(pictures, UiPicture::Kind::Icon, 2));
             WritePng(preview + "/2d.png", ContactSheet(pictures, UiPicture::Kind::Picture2d, 1));
+            // The cage as the game shows it, when the cage previews have been made.
+            const QImage cage(QString::fromStdString(preview + "/../cages/b.png"));
+            for (const auto& [name, mockup] : PaintMockups(pictures, cage))
+                WritePng(preview + "/windows/" + name + ".png", mockup);
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "build_ui: %s\n", error.what());
