@@ -73,8 +73,12 @@ QImage Splash(const HamsterArtist& artist) {
         const double x = 20 + std::fmod(i * 83.0, 360.0), y = 200 + std::fmod(i * 29.0, 40.0);
         PaintFlower(paint, x, y, 4.5, i % 2 ? Rgb{255, 250, 250} : Rgb{250, 196, 210}, {250, 214, 120});
     }
-    const Sprite hamster = artist.Draw(HoldingPose(-25.0), 0.2, Eyes::Open);
-    Stand(paint, hamster, 200, 226);
+    // Facing the player, a seed in its paws, more at its feet.
+    const Sprite hamster = artist.Draw(HoldingPose(45.0), 0.22, Eyes::Open);
+    Stand(paint, hamster, 200, 228);
+    PaintSnack(paint, Snack::SunflowerSeed, 200, 228 - hamster.height * 0.36, 24, 0.3);
+    PaintSnack(paint, Snack::SunflowerSeed, 132, 222, 14, -0.6);
+    PaintSnack(paint, Snack::SunflowerSeed, 268, 226, 13, 0.7);
     PaintHeart(paint, 252, 110, 16, {242, 120, 150}, 0.9);
     PaintTwinkle(paint, 140, 120, 6, {255, 255, 240});
     PaintCardEdge(paint);
