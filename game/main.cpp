@@ -6,6 +6,7 @@
 
 #include "game/app/game_state.h"
 #include "game/app/hamster_app.h"
+#include "game/resources/game_resources.h"
 #include "game/windows/main_frame.h"
 #include "platform/audio/openal_sound_device.h"
 #include "platform/core/messages.h"
@@ -27,6 +28,7 @@ constexpr std::chrono::milliseconds kTickPeriod{40};
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  InitGameResources();
   // The game ends through its close prompt, not when a window closes.
   QApplication::setQuitOnLastWindowClosed(false);
   QCoreApplication::setApplicationName(QString::fromUtf8(platform::kGameWindowTitle.data(),
