@@ -5,6 +5,7 @@
 
 #include "game/app/game_state.h"
 #include "game/app/hamster_app.h"
+#include "game/dialogs/game_dialogs.h"
 #include "game/windows/about_dlg.h"
 #include "game/windows/loading_dlg.h"
 #include "game/windows/main_frame.h"
@@ -92,13 +93,16 @@ bool CHamsterApp::InitInstance() {
   if (!InitActionEngine()) return false;
   m_pMainFrame->CreateToggleButtons();
   StepSplashProgress();
+  if (!CreateMenuPanel(*this)) return false;
   if (!m_pMainFrame->SetCage(GetRoom(g_nCurrentCage))) return false;
+  if (!CreateCageDlg(*this)) return false;
 
   // The splash goes, whether it is still up or closed itself.
   m_pRooms->AttachSplash(nullptr);
   DestroyLoadingDlg();
 
   if (!g_bSmallScreen && m_bBigFrame) m_pMainFrame->SetLayout(kLayoutBig);
+  PlaceGameDialogs(*this);
   ShowMainWindows(ShowCommand::Show);
   m_pMainFrame->setFocus();
   OnIdle(kFirstTickCount);
@@ -154,6 +158,8 @@ int CHamsterApp::ExitInstance() {
   if (m_pTrayIcon != nullptr) m_pTrayIcon->RemoveIcon();
   if (m_bStarted) SaveSettings();
   m_bStarted = false;
+  // The dialogs go before the frame that is their parent.
+  DestroyGameDialogs(*this);
   if (m_pRooms) m_pRooms->AttachMainWindow(nullptr);
   // The frame releases the shown cage's scene and its sound channels.
   delete m_pMainFrame;
@@ -187,4 +193,5 @@ void ShowMainWindows(ShowCommand command) {
   } else {
     frame->hide();
   }
+  ShowGameDialogs(theApp, command == ShowCommand::Show);
 }

@@ -273,8 +273,13 @@ void CCageDlg::SwitchCage(int cage) {
 
 void CCageDlg::OnCloseButton() {
   PlaySe02();
+  TryHide();
+}
+
+void CCageDlg::TryHide() {
   if (m_board.GetWaitingCount() > 0) {
     MessageBoxId(kStrHamstersWaiting, platform::kButtonsOk);
+    g_bCageShow = isVisible();
     return;
   }
   hide();

@@ -47,6 +47,9 @@ class CCageDlg : public CBitmapDialog, public CageViewHook, public HamsterHolder
   int GetWaitingCount() const { return m_board.GetWaitingCount(); }
   void SwitchCage(int cage);
   void OnCloseButton();
+  // Hides the dialog unless hamsters wait (then message 2208, and it stays
+  // shown and meant to be shown).
+  void TryHide();
   void OnLoad();
 
   // Where things are, for whoever clicks on them.

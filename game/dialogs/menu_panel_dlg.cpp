@@ -13,7 +13,6 @@
 #include "game/controls/picture_loader.h"
 #include "game/rules/care_commands.h"
 #include "pet/data_file.h"
-#include "pet/folders.h"
 #include "pet/hamster_figure.h"
 #include "pet/life_hooks.h"
 #include "pet/sound_shortcuts.h"
@@ -120,7 +119,8 @@ void CMenuPanelDlg::UpdateTabPictures() {
 void CMenuPanelDlg::LoadTabPicture(int tab) {
   const std::string& path = m_strTabPicture[static_cast<std::size_t>(tab - 1)];
   m_tabBitmap = QImage();
-  if (FileExists(path, true)) LoadBitmapFile(m_tabBitmap, path);
+  // DataFilePath has told the player of a missing picture already.
+  LoadBitmapFile(m_tabBitmap, path);
 }
 
 void CMenuPanelDlg::SetPetState(int tab, int state) {

@@ -19,6 +19,10 @@ bool IsCageSlot(int index) { return index >= 0 && index < kCageSlotIndices; }
 
 }  // namespace
 
+CageBoard::CageBoard(const RoomTable& rooms) : m_rooms(rooms) {}
+
+CageBoard::~CageBoard() = default;
+
 CRoom* CageBoard::Room(int cage) const {
   return cage >= 0 && cage < kRoomCount ? m_rooms[static_cast<std::size_t>(cage)] : nullptr;
 }

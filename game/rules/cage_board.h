@@ -34,7 +34,10 @@ struct DragVerdict {
 class CageBoard {
  public:
   using RoomTable = std::array<CRoom*, kRoomCount>;
-  explicit CageBoard(const RoomTable& rooms) : m_rooms(rooms) {}
+  explicit CageBoard(const RoomTable& rooms);
+  ~CageBoard();
+  CageBoard(const CageBoard&) = delete;
+  CageBoard& operator=(const CageBoard&) = delete;
 
   CRoom* Room(int cage) const;
 

@@ -1,0 +1,23 @@
+#pragma once
+
+// The menu panel and the cage dialog in the game's start-up, its shown and
+// hidden windows, and its exit.
+
+class CHamsterApp;
+
+// The panel comes before the first cage is shown, since it follows the shown
+// cage; the cage dialog after. Each is attached to the room table's hooks.
+bool CreateMenuPanel(CHamsterApp& app);
+bool CreateCageDlg(CHamsterApp& app);
+
+// Beside the main window: the panel to its left, the cage dialog to its
+// right, each kept on the screen.
+void PlaceGameDialogs(CHamsterApp& app);
+
+// Shown as g_bMainShow and g_bCageShow say, or hidden. A cage dialog that
+// should go while hamsters wait refuses and stays.
+void ShowGameDialogs(CHamsterApp& app, bool show);
+
+// Detached from the hooks and deleted; hamsters still waiting are dropped
+// (their records are on disk and come back at the next start).
+void DestroyGameDialogs(CHamsterApp& app);
