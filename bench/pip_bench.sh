@@ -18,7 +18,7 @@ measure() {
   local work
   work=$(mktemp -d)
   mkdir -m 700 "$work/run"
-  export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run ALSOFT_DRIVERS=null
+  export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run ALSOFT_DRIVERS=${ALSOFT_DRIVERS:-null}
   unset QT_QPA_PLATFORM
   local start=$(date +%s%N)
   "$pip" > "$work/pip.log" 2>&1 &

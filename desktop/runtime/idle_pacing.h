@@ -1,7 +1,7 @@
 #pragma once
 
 // The desktop program's pacing: after each animation tick it waits a little,
-// less the longer the tick took, so ticks come about every 60 to 80 ms
+// less the longer the tick itself took, so ticks come about every 60 to 80 ms
 // without a fixed timer.
 
 #include <cstdint>

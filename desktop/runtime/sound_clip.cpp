@@ -10,10 +10,14 @@
 
 namespace {
 
+// How long the device stays open after the last clip has ended.
+constexpr std::uint32_t kQuietMs = 4000;
+
 struct ClipVoice {
     std::shared_ptr<platform::SoundDevice> device;
     std::unique_ptr<platform::SoundBuffer> buffer;
     const CSoundClip* playing = nullptr;
+    std::uint32_t lastHeard = 0;  // when the voice was last found playing
 };
 
 ClipVoice& Voice()
@@ -36,6 +40,18 @@ void ReleaseClipVoice()
     StopClipVoice();
     Voice().buffer.reset();
     Voice().device.reset();
+}
+
+void ReleaseClipVoiceWhenQuiet()
+{
+    ClipVoice& voice = Voice();
+    if (!voice.device) return;
+    const std::uint32_t now = platform::ProgramClock().Milliseconds();
+    if (voice.buffer && voice.buffer->IsPlaying()) {
+        voice.lastHeard = now;
+        return;
+    }
+    if (now - voice.lastHeard >= kQuietMs) ReleaseClipVoice();
 }
 
 CSoundClip::~CSoundClip() { Empty(); }
@@ -70,6 +86,7 @@ void CSoundClip::Play() const
     voice.buffer->Stop();
     voice.playing = nullptr;
     if (voice.buffer->Fill(m_wave.format, m_wave.samples) && voice.buffer->Play(false)) voice.playing = this;
+    voice.lastHeard = platform::ProgramClock().Milliseconds();
 }
 
 void CSoundClip::PlayToEnd(std::uint32_t maxWaitMs) const

@@ -34,3 +34,6 @@ private:
 void StopClipVoice();
 // Stops it and lets the sound device go (at the program's end).
 void ReleaseClipVoice();
+// Lets the device go once nothing has played for a while: an open device
+// mixes silence all the time, which costs a steady share of a processor.
+void ReleaseClipVoiceWhenQuiet();

@@ -144,11 +144,14 @@ void CCharacterWnd::Composite()
     for (const MaskRect& r : OpaqueRects(m_frame, rect)) rects.emplace_back(r.x, r.y, r.width, r.height);
     QRegion shape;
     shape.setRects(rects.data(), static_cast<int>(rects.size()));
-    const QRect geometry(rect.left, rect.top, rect.width, rect.height);
+    // The window keeps the frame's size, so that only its place changes from
+    // tick to tick (a new size would mean new buffers every time); the shape
+    // cuts it to the hamster.
+    const QRect geometry(rect.left, rect.top, m_frame.FrameWidth(), m_frame.FrameHeight());
     if (this->geometry() != geometry) setGeometry(geometry);
-    setMask(shape);
+    if (shape != mask()) setMask(shape);
     if (!isVisible()) show();
-    repaint();
+    repaint(QRect(0, 0, rect.width, rect.height));
 }
 
 void CCharacterWnd::paintEvent(QPaintEvent*)

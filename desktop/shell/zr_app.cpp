@@ -31,7 +31,7 @@ void Say(const std::string& text) { platform::ProgramMessages().Show(text, platf
 
 }  // namespace
 
-CZRApp::CZRApp() : m_pump([this] { return OnIdle(); }), m_nLastIdle(platform::ProgramClock().Milliseconds()) {}
+CZRApp::CZRApp() : m_pump([this] { return OnIdle(); }) {}
 
 CZRApp::~CZRApp() = default;
 
@@ -84,16 +84,20 @@ void CZRApp::OnActivate(bool active)
 std::chrono::milliseconds CZRApp::OnIdle()
 {
     platform::Clock& clock = platform::ProgramClock();
-    const std::uint32_t now = clock.Milliseconds();
-    const std::uint32_t wait = IdleSleepMilliseconds(now - m_nLastIdle);
-    m_nLastIdle = now;
+    const std::uint32_t start = clock.Milliseconds();
     if (m_characterWnd.IsLoaded()) {
         const QRect area = QGuiApplication::primaryScreen()->geometry();
-        const QPoint cursor = QCursor::pos();
+        // Asking the X server where the cursor is costs a round trip.
+        const bool following = Desktop().activeFlag && Desktop().followFlag;
+        const QPoint cursor = following ? QCursor::pos() : QPoint();
         m_target.Update(cursor.x(), cursor.y(), area.left(), area.top());
         if (!m_characterWnd.Tick()) CloseFrame();
     }
-    return std::chrono::milliseconds(wait);
+    ReleaseClipVoiceWhenQuiet();
+    // The wait shrinks with what this tick took, so ticks come every 60 to
+    // 80 ms; counted from the tick's start it would also shrink with the wait
+    // before it, and the ticks would come about twice as often.
+    return std::chrono::milliseconds(IdleSleepMilliseconds(clock.Milliseconds() - start));
 }
 
 void CZRApp::CreateTray()

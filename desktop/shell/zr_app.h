@@ -54,5 +54,4 @@ private:
     std::unique_ptr<platform::TerminationRequests> m_ending;
     platform::IdlePump m_pump;
     TargetPoint m_target;
-    std::uint32_t m_nLastIdle;
 };
