@@ -216,13 +216,15 @@ bool CHamsterBrain::CanStandAt(const GridPos& pos) const {
   return InGrid(pos) && m_pGrid->IsWalkable(pos.x, pos.y, pos.z);
 }
 
-void CHamsterBrain::ApplyMotionName(std::string_view name, int x, int y, int z, int stay) {
+bool CHamsterBrain::ApplyMotionName(std::string_view name, int x, int y, int z, int stay) {
   GridPos target = m_pos;
   if (stay == 0) target = GridPos::Make(x, y, z);
   if (ActionStartsWith(name, "h-d")) target = GridPos::Make(x, y, z - 1);
   if (ActionStartsWith(name, "h-ht")) target.z -= 1;
-  if (CanStandAt(target)) m_pos = target;
+  if (!(target == m_pos) && !CanStandAt(target)) return false;
+  m_pos = target;
   if (const int facing = FacingAfterAction(name)) m_nFacing = facing;
+  return true;
 }
 
 bool CHamsterBrain::IsPartnerAt(int x, int y, int z) {

@@ -89,9 +89,10 @@ class CHamsterBrain {
   // Moves and turns the hamster by the action name: with stay 0 into the
   // target cell; "h-d..." one floor below the target, "h-ht..." one floor
   // lower; a final digit 1..4 sets the facing. A move that would leave the
-  // grid or end on a cell that cannot be stood on keeps the position; the
-  // turn is applied either way.
-  void ApplyMotionName(std::string_view name, int x, int y, int z, int stay);
+  // grid or end on a cell that cannot be stood on changes nothing, not even
+  // the facing, and answers false: the motion would carry the hamster
+  // somewhere it is not.
+  bool ApplyMotionName(std::string_view name, int x, int y, int z, int stay);
 
   // The partner's brain is at (x, y, z).
   bool IsPartnerAt(int x, int y, int z);

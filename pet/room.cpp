@@ -29,6 +29,8 @@ bool CRoom::AddHamster(std::unique_ptr<CHamsterFigure>& hamster, int slot) {
   if (slot < 0) slot = m_pSlots[0] ? 1 : 0;
   if (m_pSlots[slot]) return false;
   hamster->GetRecord().SetSlot(slot);
+  // Its sounds go on the channel of the slot it is in now.
+  hamster->m_nSlot = slot;
   m_pSlots[slot] = std::move(hamster);
   ++m_nHamsters;
   return true;

@@ -48,6 +48,15 @@ int PairModeOf(const CHamsterFigure& leader) {
   return character >= 1 && character <= kPairModes ? character : kDefaultPairMode;
 }
 
+// Moves and turns the hamster by the chosen name; a move it cannot make
+// becomes the idle action of its facing, so that the motion played is the
+// one it is in.
+void ApplyOrIdle(CHamsterBrain& brain, std::string& name, const GridPos& ahead, int& stay) {
+  if (brain.ApplyMotionName(name, ahead.x, ahead.y, ahead.z, stay)) return;
+  brain.IdleMotionName(name, stay);
+  brain.ApplyMotionName(name, ahead.x, ahead.y, ahead.z, stay);
+}
+
 }  // namespace
 
 void CRoom::StartAction(CHamsterFigure& hamster, const std::string& action) {
@@ -91,7 +100,7 @@ void CRoom::DecideAlone(CHamsterFigure& hamster, int endedLength, bool alone) {
   brain.Think(name, stay);
   // Nobody to meet.
   if (IsMeetAction(name)) brain.IdleMotionName(name, stay);
-  brain.ApplyMotionName(name, ahead.x, ahead.y, ahead.z, stay);
+  ApplyOrIdle(brain, name, ahead, stay);
   StartAction(hamster, name);
   if (alone && m_bReturnPending) CompleteReturn();
   hamster.PlayActionSound(brain.m_szAction);
@@ -140,8 +149,8 @@ void CRoom::DecideTogether(CHamsterFigure& hamster, CHamsterFigure& partner, int
     partnerBrain.m_pos = partnerAhead;
     m_bPairStarted = false;
   } else if (!m_bPairBusy) {
-    brain.ApplyMotionName(name, ahead.x, ahead.y, ahead.z, stay);
-    partnerBrain.ApplyMotionName(partnerName, partnerAhead.x, partnerAhead.y, partnerAhead.z, partnerStay);
+    ApplyOrIdle(brain, name, ahead, stay);
+    ApplyOrIdle(partnerBrain, partnerName, partnerAhead, partnerStay);
   }
   StartAction(hamster, name);
   StartAction(partner, partnerName);

@@ -1,5 +1,7 @@
 #include "pet/room_sample.h"
 
+#include <span>
+
 #include "pet/behavior_tables.h"
 #include "pet/hamster_figure.h"
 #include "pet/life_constants.h"
@@ -27,6 +29,22 @@ constexpr Placement kObjects[] = {
     {kLadder, 0, 1, 0, 1}, {kTray, 1, 2, 0, 1}, {kHouse, 2, 2, 0, 1}, {kWheel, 2, 0, 0, 2}, {kBottle, 0, 2, 0, 1},
 };
 constexpr Placement kFloors[] = {{kFloorPlate, 0, 2, 1, 1}};
+// The upper ladder at (1, 2, 1) climbs towards +x onto the plate at (2, 2, 2).
+constexpr Placement kUpperObjects[] = {{kLadder, 1, 2, 1, 2}};
+constexpr Placement kUpperFloors[] = {{kFloorPlate, 1, 2, 1, 1}, {kFloorPlate, 2, 2, 2, 1}};
+
+void PlaceAll(CCellGrid& grid, std::span<const Placement> objects, std::span<const Placement> floors) {
+  for (const Placement& p : objects) {
+    grid.RemoveObjectAt(p.x, p.y, p.z);
+    auto* object = new CRoomObject(p.type, p.x, p.y, p.z, p.facing);
+    if (p.type == kTray) object->FillFood();
+    grid.SetObjectAt(p.x, p.y, p.z, object);
+  }
+  for (const Placement& p : floors) {
+    grid.RemoveFloorAt(p.x, p.y, p.z);
+    grid.SetFloorAt(p.x, p.y, p.z, new CRoomObject(p.type, p.x, p.y, p.z, p.facing));
+  }
+}
 
 }  // namespace
 
@@ -38,19 +56,9 @@ bool LoadCageWorldTables() {
   return limits && common && pair && sound && FillObjectCatalogue() > 0;
 }
 
-void FurnishSampleCage(CRoom& room) {
-  CCellGrid& grid = room.GetGrid();
-  for (const Placement& p : kObjects) {
-    grid.RemoveObjectAt(p.x, p.y, p.z);
-    auto* object = new CRoomObject(p.type, p.x, p.y, p.z, p.facing);
-    if (p.type == kTray) object->FillFood();
-    grid.SetObjectAt(p.x, p.y, p.z, object);
-  }
-  for (const Placement& p : kFloors) {
-    grid.RemoveFloorAt(p.x, p.y, p.z);
-    grid.SetFloorAt(p.x, p.y, p.z, new CRoomObject(p.type, p.x, p.y, p.z, p.facing));
-  }
-}
+void FurnishSampleCage(CRoom& room) { PlaceAll(room.GetGrid(), kObjects, kFloors); }
+
+void AddUpperShelves(CRoom& room) { PlaceAll(room.GetGrid(), kUpperObjects, kUpperFloors); }
 
 std::unique_ptr<CHamsterFigure> MakeSampleHamster(const CRoom& room, int sex, int character, const char* coat) {
   auto hamster = std::make_unique<CHamsterFigure>();

@@ -19,6 +19,11 @@ bool LoadCageWorldTables();
 // first shelf. Objects already in those cells are replaced.
 void FurnishSampleCage(CRoom& room);
 
+// A second ladder from the first shelf's landing up to a plate on the top
+// shelf, on a floor plate beside the landing: the way to the top level and
+// back down, for the soak test.
+void AddUpperShelves(CRoom& room);
+
 // A hamster of the sex, character and coat, with the first parameters of its
 // character, living in the room's cage.
 std::unique_ptr<CHamsterFigure> MakeSampleHamster(const CRoom& room, int sex, int character, const char* coat);

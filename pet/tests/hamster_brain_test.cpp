@@ -270,33 +270,36 @@ TEST(ScoredRowTest, Picks) {
 
 using MotionNameTest = BrainTest;
 
-TEST_F(MotionNameTest, MovesAndTurns) {
+TEST_F(MotionNameTest, MovesAndTurnsOrRefusesTheMoveWhole) {
   PutFloor(1, 2, 1);
   struct Case {
     const char* name;
     GridPos from;
     GridPos target;
     int stay;
+    bool applied;
     GridPos pos;
     int facing;
   };
+  // Every hamster starts facing 2; a refused move does not turn it either.
   const Case cases[] = {
-      {"h-d2", {1, 1, 1}, {1, 1, 1}, 1, {1, 1, 0}, 4},
-      {"H-D3", {1, 1, 1}, {1, 2, 1}, 0, {1, 2, 0}, 1},
-      {"walk1", {2, 0, 0}, {3, 0, 0}, 0, {2, 0, 0}, 3},   // off the floor: only the turn
-      {"walk2", {0, 0, 1}, {1, 0, 1}, 0, {0, 0, 1}, 4},   // no floor plate there
-      {"walk2", {1, 1, 1}, {1, 2, 1}, 0, {1, 2, 1}, 4},   // a floor plate
-      {"stand-3", {1, 1, 0}, {1, 2, 0}, 1, {1, 1, 0}, 1},
-      {"h-ht4", {1, 1, 1}, {1, 2, 1}, 1, {1, 1, 0}, 2},
-      {"h-ht4", {1, 1, 0}, {1, 2, 0}, 1, {1, 1, 0}, 2},   // no floor below the cage
-      {"h-d1", {1, 1, 0}, {1, 2, 0}, 0, {1, 1, 0}, 3},
-      {"walkx", {1, 1, 0}, {1, 2, 0}, 0, {1, 2, 0}, 2},
-      {"", {1, 1, 0}, {1, 2, 0}, 1, {1, 1, 0}, 2},
-      {"", {1, 1, 0}, {0, 1, 0}, 0, {0, 1, 0}, 2},
+      {"h-d2", {1, 1, 1}, {1, 1, 1}, 1, true, {1, 1, 0}, 4},
+      {"H-D3", {1, 1, 1}, {1, 2, 1}, 0, true, {1, 2, 0}, 1},
+      {"walk1", {2, 0, 0}, {3, 0, 0}, 0, false, {2, 0, 0}, 2},   // off the floor
+      {"walk3", {0, 0, 1}, {1, 0, 1}, 0, false, {0, 0, 1}, 2},   // no floor plate there
+      {"walk4", {1, 1, 1}, {1, 2, 1}, 0, true, {1, 2, 1}, 2},    // a floor plate
+      {"stand-3", {1, 1, 0}, {1, 2, 0}, 1, true, {1, 1, 0}, 1},
+      {"h-ht4", {1, 1, 1}, {1, 2, 1}, 1, true, {1, 1, 0}, 2},
+      {"h-ht1", {1, 1, 0}, {1, 2, 0}, 1, false, {1, 1, 0}, 2},   // no floor below the cage
+      {"h-d1", {1, 1, 0}, {1, 2, 0}, 0, false, {1, 1, 0}, 2},
+      {"h-d1", {1, 1, 2}, {1, 0, 2}, 1, false, {1, 1, 2}, 2},    // nothing to stand on below
+      {"walkx", {1, 1, 0}, {1, 2, 0}, 0, true, {1, 2, 0}, 2},
+      {"", {1, 1, 0}, {1, 2, 0}, 1, true, {1, 1, 0}, 2},
+      {"", {1, 1, 0}, {0, 1, 0}, 0, true, {0, 1, 0}, 2},
   };
   for (const Case& c : cases) {
     Place(m_a, c.from, 2);
-    m_a.ApplyMotionName(c.name, c.target.x, c.target.y, c.target.z, c.stay);
+    EXPECT_EQ(m_a.ApplyMotionName(c.name, c.target.x, c.target.y, c.target.z, c.stay), c.applied) << c.name;
     EXPECT_EQ(m_a.m_pos, c.pos) << c.name << " to " << c.target.x << c.target.y << c.target.z;
     EXPECT_EQ(m_a.m_nFacing, c.facing) << c.name;
   }

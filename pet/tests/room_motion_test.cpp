@@ -110,6 +110,36 @@ TEST_F(RoomMotionTest, AWalkMovesIntoTheCellAheadAndTurns) {
   EXPECT_EQ(Brain().m_szAction, "walk3");
 }
 
+TEST_F(RoomMotionTest, AMoveThatCannotBeMadeBecomesTheIdleActionAndTurnsNothing) {
+  // Facing 2 from (2, 1, 0) the cell ahead is outside the grid.
+  AddEntry("stand-4", {{"walk1", 1, 0}});
+  Alone({2, 1, 0}, 2, "stand-4");
+  m_room.NextMotion(m_hamster);
+  EXPECT_EQ(Brain().m_pos, (GridPos{2, 1, 0}));
+  EXPECT_EQ(Brain().m_nFacing, 2);
+  EXPECT_EQ(Brain().m_szAction, "stand-4");
+}
+
+TEST_F(RoomMotionTest, ADescentWithNothingBelowKeepsTheTopHamsterDrawnAndDeciding) {
+  WriteMotion("h-d3", 78);
+  AddEntry("stand-3", {{"h-d3"}});
+  Place(m_room, kFloorType, 1, 1, 1);
+  Place(m_room, kFloorType, 1, 1, 2);
+  Alone({1, 1, 2}, 1, "stand-3");
+  m_room.m_bRedraw = false;
+  int decisions = 0;
+  for (int tick = 0; tick < 400; ++tick) {
+    const int frame = m_hamster->m_nFrame;
+    m_room.Step();
+    ASSERT_NE(m_hamster->m_nFrame, frame) << "tick " << tick << ": " << Brain().m_szAction;
+    decisions += m_hamster->m_nFrame < frame;
+  }
+  EXPECT_EQ(Brain().m_pos, (GridPos{1, 1, 2}));
+  EXPECT_EQ(Brain().m_szAction, "stand-3");
+  EXPECT_GT(decisions, 3);
+  EXPECT_GT(CountPixels(m_room.GetPicture(), kHamsterColour.As555()), 0);
+}
+
 TEST_F(RoomMotionTest, EatingAloneTakesOneUnitFromAFullTrayOnly) {
   AddEntry("t-eat1", {{"stand-3"}});
   CRoomObject* tray = Place(m_room, kTrayType, 1, 1, 0, 1, 3);
@@ -327,6 +357,20 @@ TEST_F(RoomReturnTest, TheWalkerComesBackWhenTheHamsterAloneEndsItsMotion) {
   EXPECT_NE(walker->GetBrain()->m_pos, Brain().m_pos);
   EXPECT_EQ(walker->GetBrain()->m_szAction.rfind("stand-", 0), 0u);
   EXPECT_EQ(m_ui.calls, (std::vector<std::string>{"state 2 1", "buttons 2 1", "cage 0"}));
+}
+
+TEST_F(RoomReturnTest, AWalkerBackInTheOtherSlotSoundsOnThatSlotsChannel) {
+  AddEntry("stand-3", {{"walk1"}});
+  Alone({1, 1, 0}, 1, "stand-3");
+  // Another hamster moved into the walker's slot while it was out.
+  SendOutWalker(0);
+  CHamsterFigure* walker = g_pWalkingHamster.get();
+  ASSERT_EQ(walker->m_nSlot, 0);
+  m_room.NextMotion(m_hamster);
+  ASSERT_EQ(m_room.GetHamster(2), walker);
+  EXPECT_EQ(walker->GetRecord().GetSlot(), 1);
+  EXPECT_EQ(walker->m_nSlot, 1);
+  EXPECT_EQ(m_hamster->m_nSlot, 0);
 }
 
 TEST_F(RoomReturnTest, AnEmptyCageTakesTheWalkerBackAtOnce) {

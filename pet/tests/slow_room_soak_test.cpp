@@ -1,5 +1,5 @@
-// A furnished cage with a male and a female, left to live on its own for
-// 50,000 ticks with the game folder's own content.
+// A furnished cage with a male and a female and shelves up to the top level,
+// left to live on its own for 50,000 ticks with the game folder's own content.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +22,8 @@
 namespace {
 
 constexpr int kTicks = 50'000;
+// No action of the game's content runs this long.
+constexpr int kLongestMotionTicks = 1'000;
 
 struct CloseCounter : MainWindowHook {
   void OnCloseRequested() override { ++requests; }
@@ -46,14 +48,19 @@ TEST(RoomSoakTest, AFurnishedCageLivesFiftyThousandTicks) {
   ASSERT_TRUE(LoadCageWorldTables());
   SampleCage cage;
   CRoom& room = cage.Room();
+  AddUpperShelves(room);
   ASSERT_TRUE(room.Create());
   auto* tray = dynamic_cast<CRoomObject*>(room.GetGrid().GetObjectAt(1, 2, 0));
   ASSERT_NE(tray, nullptr);
 
   int eaten = 0;
   bool climbed = false;
+  bool reachedTop = false;
+  bool cameDown = false;
   bool met = false;
   bool played = false;
+  int lastFrame[2] = {-1, -1};
+  int lastMotionEnd[2] = {0, 0};
   for (int tick = 0; tick < kTicks; ++tick) {
     const int food = tray->m_nFood;
     room.Step();
@@ -66,9 +73,19 @@ TEST(RoomSoakTest, AFurnishedCageLivesFiftyThousandTicks) {
     }
     met = met || room.m_bPairBusy;
     for (int n = 1; n <= 2; ++n) {
-      const CHamsterBrain* brain = room.GetHamster(n)->GetBrain();
+      const CHamsterFigure* hamster = room.GetHamster(n);
+      const CHamsterBrain* brain = hamster->GetBrain();
       ASSERT_TRUE(InGrid(brain->m_pos)) << "tick " << tick << ": " << brain->m_szAction;
+      // Every hamster is drawn and stepped in every tick, and its motions end.
+      const int i = n - 1;
+      ASSERT_NE(hamster->m_nFrame, lastFrame[i]) << "hamster " << n << " stands still at tick " << tick << ": "
+                                                 << brain->m_szAction << " on level " << brain->m_pos.z;
+      if (hamster->m_nFrame < lastFrame[i]) lastMotionEnd[i] = tick;
+      ASSERT_LT(tick - lastMotionEnd[i], kLongestMotionTicks) << "hamster " << n << ": " << brain->m_szAction;
+      lastFrame[i] = hamster->m_nFrame;
       climbed = climbed || brain->m_pos.z > 0;
+      cameDown = cameDown || (reachedTop && brain->m_pos.z < 2);
+      reachedTop = reachedTop || brain->m_pos.z == 2;
       played = played || ActionStartsWith(brain->m_szAction, "p-");
     }
     ASSERT_TRUE(messages.Log().empty()) << "tick " << tick << ": " << messages.Log().front().request.text;
@@ -76,6 +93,8 @@ TEST(RoomSoakTest, AFurnishedCageLivesFiftyThousandTicks) {
   }
   EXPECT_GT(eaten, 0) << "nobody ate";
   EXPECT_TRUE(climbed) << "nobody climbed";
+  EXPECT_TRUE(reachedTop) << "nobody climbed to the top level";
+  EXPECT_TRUE(cameDown) << "nobody came down from the top level";
   EXPECT_TRUE(met) << "they never met";
   EXPECT_TRUE(played) << "nobody played";
 
