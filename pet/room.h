@@ -65,6 +65,9 @@ class CRoom {
 
   // --- One tick (room_step.cpp) ---
   void Step();
+  // A room stepped unseen (the life simulator) moves and decides exactly as
+  // a shown one but draws nothing.
+  void SetDrawing(bool drawing) { m_bDrawing = drawing; }
 
   // --- Slots (room.cpp) ---
   // Slot 0 or 1 for n = 1 or 2; null when empty or for any other n.
@@ -189,6 +192,7 @@ class CRoom {
   int m_nHamsters = 0;
   std::vector<BabyInfo> m_babies;
   bool m_bSceneLoaded = false;
+  bool m_bDrawing = true;
 };
 
 // A placed object's model, picture and motion by its catalogue names; an empty

@@ -39,6 +39,7 @@ bool IsPlayAction(const std::string& action) {
 }  // namespace
 
 void CRoom::DrawFigure(CFigure& figure, int frame) {
+  if (!m_bDrawing) return;
   figure.SetFrame(frame);
   if (CModel* model = figure.GetModel()) m_list.AddModel(*model, m_camera, figure.GetTexture());
 }
@@ -63,12 +64,12 @@ void CRoom::Step() {
     }
     m_bRedraw = false;
   }
-  ClearVRAM();
+  if (m_bDrawing) ClearVRAM();
   m_list.Clear();
   // A hamster whose level changes in this tick is stepped once.
   bool stepped[kRoomSlots] = {false, false};
   for (int z = 0; z < kGridSide; ++z) {
-    if (z > 0) {
+    if (z > 0 && m_bDrawing) {
       // Floor plates lie under everything else of their level.
       for (int x = 0; x < kGridSide; ++x) {
         for (int y = 0; y < kGridSide; ++y) {
@@ -82,7 +83,7 @@ void CRoom::Step() {
     // Each level is painted over the levels below it.
     FlushLevel();
   }
-  Compose();
+  if (m_bDrawing) Compose();
 }
 
 void CRoom::StepObjects(int z) {

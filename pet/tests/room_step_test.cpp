@@ -192,6 +192,37 @@ TEST_F(RoomStepTest, FirstStepRestartsTheHamstersActionsAndClearsTheRedrawFlag) 
   EXPECT_TRUE(empty.m_bRedraw);
 }
 
+TEST_F(RoomStepTest, AnUnseenRoomDecidesAsAShownOneAndDrawsNothing) {
+  WriteMotion("walk1", 78);
+  WriteMotion("walk3", 50);
+  AddEntry("stand-3", {{"walk1", 1, 0}, {"walk3", 1, 0}, {"stand-3"}});
+  AddEntry("walk1", {{"walk3", 1, 0}, {"stand-3"}});
+  AddEntry("walk3", {{"walk1", 1, 0}, {"stand-3"}});
+  struct Run {
+    std::vector<std::string> actions;
+    int picturePixels = 0;
+  };
+  const auto run = [&](bool drawing) {
+    platform::SeedRand(7);
+    CRoom room(0);
+    ShowWithHamster(room, {1, 1, 0}, "stand-3");
+    room.SetDrawing(drawing);
+    Run result;
+    for (int tick = 0; tick < 600; ++tick) {
+      room.Step();
+      const CHamsterBrain& brain = *room.GetHamster(1)->GetBrain();
+      result.actions.push_back(brain.m_szAction + " " + std::to_string(brain.m_pos.y));
+    }
+    result.picturePixels = CountPixels(room.GetPicture(), kHamsterColour.As555());
+    return result;
+  };
+  const Run shown = run(true);
+  const Run unseen = run(false);
+  EXPECT_EQ(unseen.actions, shown.actions);
+  EXPECT_GT(shown.picturePixels, 0);
+  EXPECT_EQ(unseen.picturePixels, 0);
+}
+
 TEST_F(RoomStepTest, TheHiddenDisplayBlackensTheCoatInBands) {
   WriteBytes("3d/hamster/a1.qd", SolidBmp(41, 40, kHamsterColour));
   CRoom room(0);
