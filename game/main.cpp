@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QWidget>
 #include <chrono>
 
 #include "game/app/game_state.h"
@@ -48,6 +49,10 @@ int main(int argc, char** argv) {
   bool endRequested = false;
   platform::TerminationRequests ending([&endRequested] {
     endRequested = true;
+    // Nobody is there to answer: a box open now closes with its passive
+    // answer, and boxes still to come take it without showing.
+    platform::SetProgramMessages(nullptr);
+    if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
     if (theApp.m_pMainFrame != nullptr) {
       theApp.m_pMainFrame->CloseConfirmed();
     } else {

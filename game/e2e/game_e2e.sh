@@ -1,0 +1,148 @@
+#!/usr/bin/env bash
+# The real game under an X server (run it inside xvfb-run): a first start from
+# a fresh game folder, then a start from a folder holding saved hamsters in a
+# furnished cage. Each start is checked by what the main window shows against
+# the cage's background picture, each exit (SIGTERM, which saves like a
+# confirmed close) by the files it leaves, and a second start by finding the
+# same hamsters.
+#
+#   game_e2e.sh COZUMO SAVED_GAME GAME_FOLDER
+set -euo pipefail
+cozumo=$(realpath "$1")
+saved_game=$(realpath "$2")
+game_dir=$(realpath "$3")
+
+work=$(mktemp -d)
+pid=
+cleanup() {
+  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill -KILL "$pid"; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR=$work/runtime XDG_DATA_HOME=$work/data ALSOFT_DRIVERS=null
+unset QT_QPA_PLATFORM
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Polls a command every tenth of a second for up to $1 seconds.
+wait_for() {
+  local seconds=$1; shift
+  local tries=$((seconds * 10))
+  while ! "$@"; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || return 1
+    sleep 0.1
+  done
+}
+
+# A game folder of its own: the program copied (it finds its data beside
+# itself), the data linked.
+make_game_folder() {
+  local folder=$work/$1
+  mkdir -p "$folder"
+  cp "$cozumo" "$folder/Cozumo"
+  for data in dat 2d 3d sound sl; do
+    if [ -e "$game_dir/$data" ]; then ln -s "$game_dir/$data" "$folder/$data"; fi
+  done
+  echo "$folder"
+}
+
+# The game's windows are all titled Pelliwink: the main window is the one of
+# the cage picture's size; any other is a message box, answered with Return
+# (and noted, so the log shows it).
+main_window() {
+  local id
+  for id in $(xdotool search --onlyvisible --name '^Pelliwink$' 2>/dev/null); do
+    if xdotool getwindowgeometry "$id" 2>/dev/null | grep -q 'Geometry: 470x476'; then
+      echo "$id"
+      return 0
+    fi
+    echo "a message box came up; answering it" >&2
+    xdotool windowfocus --sync "$id" key Return 2>/dev/null || true
+  done
+  return 1
+}
+
+window=
+start_game() {
+  (cd "$1" && exec ./Cozumo) > "$1/game.log" 2>&1 &
+  pid=$!
+  wait_for 60 main_window > /dev/null || fail "no main window (log: $(cat "$1/game.log"))"
+  window=$(main_window)
+  # A few ticks after it shows, so the picture is the cage's.
+  sleep 1
+}
+
+stop_game() {
+  kill -TERM "$pid"
+  local rc=0
+  wait "$pid" || rc=$?
+  pid=
+  [ "$rc" -eq 0 ] || fail "the game ended with $rc (log: $(cat "$1/game.log"))"
+}
+
+# The screenshots stay in $GAME_E2E_SHOTS when that names a folder.
+shot() {
+  import -window "$window" "$work/$1.png"
+  if [ -n "${GAME_E2E_SHOTS:-}" ]; then cp "$work/$1.png" "$GAME_E2E_SHOTS/"; fi
+}
+
+# Pixels of the cage picture (the toggles' strip at the bottom left out) that
+# differ between two pictures by more than the 16-bit picture's rounding.
+differing() {
+  convert "$1" -crop 470x400+0+0 +repage "$work/a.png"
+  convert "$2" -crop 470x400+0+0 +repage "$work/b.png"
+  local n
+  n=$(compare -metric AE -fuzz 4% "$work/a.png" "$work/b.png" null: 2>&1 || true)
+  echo "$(basename "$1") against $(basename "$2"): $n pixels differ" >&2
+  echo "$n"
+}
+
+convert "bmp:$game_dir/2d/b.qd" "$work/background.png"
+
+# --- A first start: no rooms folder, cage 0 shown empty.
+fresh=$(make_game_folder fresh)
+start_game "$fresh"
+shot fresh
+n=$(differing "$work/fresh.png" "$work/background.png")
+[ "${n%.*}" -lt 500 ] || fail "the empty cage differs from its background in $n pixels"
+stop_game "$fresh"
+grep -q '^lt=[0-9]' "$fresh/rooms/Carivo.ini" || fail "exit saved no settings"
+for cage in 0 1 2 3 4 5 6 7; do
+  [ -f "$fresh/rooms/room$cage.dat" ] || fail "exit saved no room file for cage $cage"
+done
+
+# --- The same cage furnished, without hamsters: the objects show.
+furnished=$(make_game_folder furnished)
+"$saved_game" write "$furnished" 1
+rm -rf "$furnished"/rooms/?/
+start_game "$furnished"
+shot furnished
+stop_game "$furnished"
+n=$(differing "$work/furnished.png" "$work/background.png")
+[ "${n%.*}" -gt 2000 ] || fail "the furnished cage shows no objects ($n pixels differ)"
+
+# --- Saved hamsters in the furnished cage: they show, exit keeps them, and a
+# second start finds them again.
+saved=$(make_game_folder saved)
+"$saved_game" write "$saved" 1
+"$saved_game" list "$saved" > "$work/hamsters-before"
+[ "$(wc -l < "$work/hamsters-before")" -eq 2 ] || fail "the saved game holds no two hamsters"
+start_game "$saved"
+shot saved
+n=$(differing "$work/saved.png" "$work/furnished.png")
+[ "${n%.*}" -gt 300 ] || fail "the hamsters do not show ($n pixels differ from the furnished cage)"
+stop_game "$saved"
+"$saved_game" list "$saved" > "$work/hamsters-after"
+diff "$work/hamsters-before" "$work/hamsters-after" || fail "exit changed which hamsters live where"
+
+start_game "$saved"
+shot again
+n=$(differing "$work/again.png" "$work/furnished.png")
+[ "${n%.*}" -gt 300 ] || fail "the second start shows no hamsters ($n pixels differ)"
+stop_game "$saved"
+"$saved_game" list "$saved" > "$work/hamsters-again"
+diff "$work/hamsters-before" "$work/hamsters-again" || fail "the second start lost hamsters"
+echo "end to end: passed"

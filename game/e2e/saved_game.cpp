@@ -1,0 +1,82 @@
+// A saved game for the end-to-end runs and the benchmark: furnished cages
+// with two hamsters each, written into a game folder's rooms/ as the game
+// itself writes them; and the list of the hamsters a game folder holds.
+//
+//   saved_game write GAME_FOLDER CAGES   cages 0..CAGES-1, furnished, two hamsters each
+//   saved_game list GAME_FOLDER          one line per hamster: folder, cage, name
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "pet/folders.h"
+#include "pet/hamster_figure.h"
+#include "pet/hamster_id.h"
+#include "pet/room.h"
+#include "pet/room_sample.h"
+#include "platform/core/clock.h"
+#include "platform/core/files.h"
+#include "platform/core/game_path.h"
+
+namespace {
+
+constexpr std::int64_t kAgeSeconds = 20 * 24 * 3600;
+
+int Write(int cages) {
+  if (!LoadCageWorldTables()) {
+    std::fprintf(stderr, "saved_game: the game folder's tables cannot be read\n");
+    return 1;
+  }
+  std::vector<std::string> folders;
+  for (int cage = 0; cage < cages; ++cage) {
+    CRoom room(cage);
+    FurnishSampleCage(room);
+    const struct {
+      int sex, character;
+      const char* coat;
+    } pair[] = {{1, 1, "a2"}, {0, 6, "c3"}};
+    for (const auto& p : pair) {
+      auto hamster = MakeSampleHamster(room, p.sex, p.character, p.coat);
+      CHamsterRecord& record = hamster->GetRecord();
+      const std::string id = MakeHamsterId(folders);
+      folders.push_back(id);
+      record.SetFolder(id);
+      record.SetName("Hamu" + std::to_string(folders.size()));
+      record.SetBirth(platform::ProgramClock().Now() - kAgeSeconds);
+      if (!CreateDirectories(HamsterFolderPath(id)) || !record.Save()) return 1;
+      room.AddHamster(hamster, -1);
+    }
+    if (!room.Save()) return 1;
+  }
+  return 0;
+}
+
+int List() {
+  const auto entries = platform::Files::List(platform::GamePath::Resolve(".\\rooms\\"));
+  if (!entries) return 1;
+  for (const platform::FolderEntry& entry : *entries) {
+    if (!entry.isFolder || !IsHamsterIdLetter(entry.name)) continue;
+    CHamsterRecord record;
+    record.SetFolder(entry.name);
+    if (record.Read() != RecordRead::Read) continue;
+    std::printf("%s %d %s\n", entry.name.c_str(), record.GetCageIndex(), record.GetName().c_str());
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string command = argc > 2 ? argv[1] : "";
+  if (command == "write" && argc == 4) {
+    platform::GamePath::SetProgramFolder(argv[2]);
+    return Write(std::atoi(argv[3]));
+  }
+  if (command == "list" && argc == 3) {
+    platform::GamePath::SetProgramFolder(argv[2]);
+    return List();
+  }
+  std::fprintf(stderr, "usage: saved_game write GAME_FOLDER CAGES | saved_game list GAME_FOLDER\n");
+  return 2;
+}
