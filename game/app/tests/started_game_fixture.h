@@ -17,6 +17,7 @@
 
 #include "game/app/game_state.h"
 #include "game/app/hamster_app.h"
+#include "game/resources/game_resources.h"
 #include "game/windows/main_frame.h"
 #include "pet/hamster_figure.h"
 #include "pet/hamster_record.h"
@@ -37,6 +38,7 @@ class StartedGameTest : public ::testing::Test {
     static char name[] = "game_app_tests";
     static char* argv[] = {name, nullptr};
     if (QApplication::instance() == nullptr) new QApplication(argc, argv);
+    InitGameResources();
   }
 
   void SetUp() override {
