@@ -2,7 +2,7 @@
 // triangle soup: by default the textured triangles of one real tick of the
 // furnished sample cage. Prints the time per frame of each and the ratios.
 //
-//   soup_compare [--soup FILE] [--runs N] [--frames N] [--png PREFIX]
+//   soup_compare [--soup FILE] [--runs N] [--frames N] [--png PREFIX] [--ours-only 1]
 //
 // Pin it for steady figures (taskset -c 3 soup_compare); llvmpipe with all
 // threads is let onto every processor all the same.
@@ -39,6 +39,7 @@ struct Options {
     int runs = 15;
     int frames = 200;
     std::string png;
+    int oursOnly = 0;  // 1: no llvmpipe, for profiling ours
 };
 
 bool ParseOptions(int argc, char** argv, Options& options) {
@@ -52,6 +53,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             ok = ParseCount(value, 1, options.runs);
         } else if (arg == "--frames") {
             ok = ParseCount(value, 1, options.frames);
+        } else if (arg == "--ours-only") {
+            ok = ParseCount(value, 0, options.oursOnly);
         } else if (arg == "--png") {
             options.png = value;
         } else {
@@ -171,7 +174,7 @@ void CompareWithLlvmpipe(const TriangleSoup& soup, const Options& options, OurSo
 int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) {
-        std::fprintf(stderr, "usage: soup_compare [--soup FILE] [--runs N] [--frames N] [--png PREFIX]\n");
+        std::fprintf(stderr, "usage: soup_compare [--soup FILE] [--runs N] [--frames N] [--png PREFIX] [--ours-only 1]\n");
         return 2;
     }
     TriangleSoup soup;
@@ -188,6 +191,9 @@ int main(int argc, char** argv) {
     std::printf("ours                        %8.4f ms per frame\n", ourMilliseconds);
     if (!options.png.empty()) {
         WritePicture(options.png + "ours.png", ours.Picture(), soup.width, soup.height);
+    }
+    if (options.oursOnly != 0) {
+        return 0;
     }
 #ifdef COZUMO_HAVE_OSMESA
     CompareWithLlvmpipe(soup, options, ours, ourMilliseconds);

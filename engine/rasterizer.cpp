@@ -15,10 +15,28 @@ constexpr std::uint16_t kBlendMask = 0x7BDE;
 // 16.16 value of an integer coordinate, at its centre.
 std::int32_t Fixed(std::int32_t value) { return WrapAdd(WrapMul(value, kOne), kHalf); }
 
-// ((to - from) * 65536) / steps, the per-step change of a 16.16 edge value.
-std::int32_t Slope(std::int32_t from, std::int32_t to, std::int32_t steps) {
-    return WrapDiv(WrapMul(WrapSub(to, from), kOne), steps);
-}
+// 32-bit divisions, truncating toward zero, of several dividends by one
+// divisor: one floating division for the reciprocal, then a multiply per
+// quotient. The reciprocal is nudged away from zero by 2^-40 (rounding can
+// only add 2^-51 either way), which lifts an exact quotient just past its
+// integer; any other quotient lies at least 1 / |d| from an integer and moves
+// by less than 2^31 / |d| x 2^-39, so it stays on its side. Truncating the
+// product thus gives exactly a / d for every 32-bit a and d != 0, and
+// INT32_MIN / -1 wraps as WrapDiv does.
+class Divider {
+public:
+    explicit Divider(std::int32_t divisor) : m_reciprocal(1.0 / divisor * (1.0 + 0x1p-40)) {}
+    std::int32_t operator()(std::int32_t dividend) const {
+        const auto quotient = static_cast<std::int64_t>(static_cast<double>(dividend) * m_reciprocal);
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(quotient));
+    }
+
+private:
+    double m_reciprocal;
+};
+
+// (to - from) * 65536: the numerator of a 16.16 step.
+std::int32_t ScaledDifference(std::int32_t from, std::int32_t to) { return WrapMul(WrapSub(to, from), kOne); }
 
 int Outcode(int x, int y, int left, int right, int top, int bottom) {
     int code = 0;
@@ -35,37 +53,20 @@ int Outcode(int x, int y, int left, int right, int top, int bottom) {
     return code;
 }
 
-// An edge walked row by row: 16.16 x and, for the edge that carries them,
-// texture coordinates.
-struct Edge {
-    std::int32_t x = 0, dx = 0;
-    std::int32_t u = 0, du = 0;
-    std::int32_t v = 0, dv = 0;
-
-    void Advance(std::int32_t rows) {
-        x = WrapAdd(x, WrapMul(rows, dx));
-        u = WrapAdd(u, WrapMul(rows, du));
-        v = WrapAdd(v, WrapMul(rows, dv));
-    }
-    void Step() {
-        x = WrapAdd(x, dx);
-        u = WrapAdd(u, du);
-        v = WrapAdd(v, dv);
-    }
-};
-
 // The edge from corner (x0, u0, v0) to corner (x1, u1, v1) over `rows` rows,
 // placed at its first row; without texture its u and v stay 0.
+template <class Edge>
 Edge EdgeBetween(std::int32_t x0, std::int32_t u0, std::int32_t v0, std::int32_t x1, std::int32_t u1,
                  std::int32_t v1, std::int32_t rows, bool withTexture) {
+    const Divider perRow(rows);
     Edge edge;
     edge.x = Fixed(x0);
-    edge.dx = Slope(x0, x1, rows);
+    edge.dx = perRow(ScaledDifference(x0, x1));
     if (withTexture) {
         edge.u = Fixed(u0);
-        edge.du = Slope(u0, u1, rows);
+        edge.du = perRow(ScaledDifference(u0, u1));
         edge.v = Fixed(v0);
-        edge.dv = Slope(v0, v1, rows);
+        edge.dv = perRow(ScaledDifference(v0, v1));
     }
     return edge;
 }
@@ -176,6 +177,36 @@ bool HalfReadsInside(const TexelBlock& block, const Edge& left, const Edge& righ
                        std::max<std::int64_t>(left.v, v) + std::max<std::int64_t>(vAcross, 0));
 }
 
+// Screen coordinates whose 16.16 values, and differences of them, fit 32 bits.
+constexpr int kFixedRange = 16384;
+
+// The rows of a half that needs no clipping and whose every read the scan
+// conversion vouched for: the hot loop, with nothing but the pixel rule per
+// pixel and the edges' steps per row.
+template <class Pixel, class Texel, class Half, class Rule>
+void FillVouchedRows(Pixel* row, std::ptrdiff_t pitch, const Half& half, const Texel* texels, std::int32_t texturePitch,
+                     Rule rule) {
+    std::int32_t leftX = half.left.x, rightX = half.right.x;
+    std::int32_t u = half.left.u, v = half.left.v;
+    const std::int32_t dudx = half.dudx, dvdx = half.dvdx;
+    for (int rows = half.last - half.first; rows > 0; --rows) {
+        const std::int32_t xl = leftX >> 16;
+        const std::int32_t count = (rightX >> 16) - xl;
+        Pixel* out = row + xl;
+        std::int32_t pu = u, pv = v;
+        for (std::int32_t i = 0; i < count; ++i) {
+            rule(out[i], texels[(pv >> 16) * texturePitch + (pu >> 16)]);
+            pu = WrapAdd(pu, dudx);
+            pv = WrapAdd(pv, dvdx);
+        }
+        leftX = WrapAdd(leftX, half.left.dx);
+        rightX = WrapAdd(rightX, half.right.dx);
+        u = WrapAdd(u, half.left.du);
+        v = WrapAdd(v, half.left.dv);
+        row += pitch;
+    }
+}
+
 }  // namespace
 
 void CRasterizer::SetClip(int top, int bottom, int left, int right) {
@@ -250,10 +281,10 @@ void CRasterizer::ScanTriangle(const int* xy, const int* uv, SpanFill&& fill) co
 
     const std::int32_t rowsTB = WrapSub(yb, yt);
     const std::int32_t rowsTM = WrapSub(ym, yt);
-    const Edge longEdge = EdgeBetween(xt, ut, vt, xb, ub, vb, rowsTB, kTextured);
+    const Edge longEdge = EdgeBetween<Edge>(xt, ut, vt, xb, ub, vb, rowsTB, kTextured);
 
     const std::int32_t width =
-        WrapAdd(WrapSub(WrapMul(WrapSub(xm, xt), kOne), WrapMul(longEdge.dx, rowsTM)), kHalf) >> 16;
+        WrapAdd(WrapSub(ScaledDifference(xt, xm), WrapMul(longEdge.dx, rowsTM)), kHalf) >> 16;
     if (width == 0) {
         return;
     }
@@ -265,64 +296,70 @@ void CRasterizer::ScanTriangle(const int* xy, const int* uv, SpanFill&& fill) co
         } else if (divisor < 0 && divisor > -4) {
             divisor = -4;
         }
-        dudx = WrapDiv(WrapSub(WrapMul(WrapSub(um, ut), kOne), WrapMul(longEdge.du, rowsTM)), divisor);
-        dvdx = WrapDiv(WrapSub(WrapMul(WrapSub(vm, vt), kOne), WrapMul(longEdge.dv, rowsTM)), divisor);
+        const Divider perPixel(divisor);
+        dudx = perPixel(WrapSub(ScaledDifference(ut, um), WrapMul(longEdge.du, rowsTM)));
+        dvdx = perPixel(WrapSub(ScaledDifference(vt, vm), WrapMul(longEdge.dv, rowsTM)));
     }
     const bool longIsLeft = width > 0;
-    const TexelBlock block(m_nTexturePitch, m_nTextureHeight);
+    // Corners inside a clip rectangle that 16.16 values cover: rows and spans
+    // stay inside it by themselves (edges run between their corners).
+    const bool clipped = (c0 | c1 | c2) != 0 || top < -kFixedRange || bottom > kFixedRange || left < -kFixedRange ||
+                         right > kFixedRange;
 
-    // Rows first <= y < last of one half, with the short edge starting at row
-    // `start`; the long edge is placed directly at each half's first drawn row.
+    // Rows of one half from `start` to `end`, with the short edge starting at
+    // `start`; both edges are placed at the half's first drawn row.
     auto runHalf = [&](std::int32_t start, std::int32_t end, Edge shortEdge) {
-        const std::int64_t first = std::max<std::int64_t>(start, top);
-        const std::int64_t last = std::min<std::int64_t>(end, bottom);
+        const std::int32_t first = std::max(start, top);
+        const std::int32_t last = std::min(end, bottom);
         if (first >= last) {
             return;
         }
         Edge lng = longEdge;
-        lng.Advance(static_cast<std::int32_t>(first - yt));
-        shortEdge.Advance(static_cast<std::int32_t>(first - start));
-        // The rows walk their own copies of the edges, which keeps them in
-        // registers (references chosen at run time would pin them in memory).
-        auto walkRows = [&](Edge leftEdge, Edge rightEdge) {
-            bool vouched = false;
-            if constexpr (kTextured) {
-                vouched = HalfReadsInside(block, leftEdge, rightEdge, last - first, dudx, dvdx);
-            }
-            for (std::int64_t y = first; y < last; ++y) {
-                std::int32_t xl = leftEdge.x >> 16;
-                std::int32_t xr = rightEdge.x >> 16;
-                std::int32_t u = leftEdge.u, v = leftEdge.v;
-                if (xl < left) {
-                    const std::int32_t skipped = WrapSub(left, xl);
-                    u = WrapAdd(u, WrapMul(skipped, dudx));
-                    v = WrapAdd(v, WrapMul(skipped, dvdx));
-                    xl = left;
-                }
-                xr = std::min(xr, right);
-                if (xl < xr) {
-                    fill(Span{static_cast<int>(y), xl, static_cast<int>(static_cast<std::int64_t>(xr) - xl), u, v,
-                              dudx, dvdx, vouched});
-                }
-                leftEdge.Step();
-                rightEdge.Step();
-            }
-        };
-        if (longIsLeft) {
-            walkRows(lng, shortEdge);
-        } else {
-            walkRows(shortEdge, lng);
+        lng.Advance(WrapSub(first, yt));
+        shortEdge.Advance(WrapSub(first, start));
+        Half half{first, last, longIsLeft ? lng : shortEdge, longIsLeft ? shortEdge : lng, dudx, dvdx, clipped, false};
+        if constexpr (kTextured) {
+            half.vouched = HalfReadsInside(TexelBlock(m_nTexturePitch, m_nTextureHeight), half.left, half.right,
+                                           static_cast<std::int64_t>(last) - first, dudx, dvdx);
         }
+        fill(half);
     };
 
     // Texture coordinates run down the left edge: a short edge carries them
     // only when the long edge is on the right.
     const bool shortCarriesTexture = kTextured && !longIsLeft;
     if (ym > yt) {
-        runHalf(yt, ym, EdgeBetween(xt, ut, vt, xm, um, vm, rowsTM, shortCarriesTexture));
+        runHalf(yt, ym, EdgeBetween<Edge>(xt, ut, vt, xm, um, vm, rowsTM, shortCarriesTexture));
     }
     if (yb > ym) {
-        runHalf(ym, yb, EdgeBetween(xm, um, vm, xb, ub, vb, WrapSub(yb, ym), shortCarriesTexture));
+        runHalf(ym, yb, EdgeBetween<Edge>(xm, um, vm, xb, ub, vb, WrapSub(yb, ym), shortCarriesTexture));
+    }
+}
+
+template <class SpanFill>
+void CRasterizer::WalkSpans(const Half& half, SpanFill&& fill) const {
+    const int left = m_nClipLeft, right = m_nClipRight;
+    // The rows walk their own copies of the edges, which keeps them in
+    // registers.
+    Edge leftEdge = half.left;
+    Edge rightEdge = half.right;
+    for (int y = half.first; y < half.last; ++y) {
+        std::int32_t xl = leftEdge.x >> 16;
+        std::int32_t xr = rightEdge.x >> 16;
+        std::int32_t u = leftEdge.u, v = leftEdge.v;
+        if (xl < left) {
+            const std::int32_t skipped = WrapSub(left, xl);
+            u = WrapAdd(u, WrapMul(skipped, half.dudx));
+            v = WrapAdd(v, WrapMul(skipped, half.dvdx));
+            xl = left;
+        }
+        xr = std::min(xr, right);
+        if (xl < xr) {
+            fill(Span{y, xl, static_cast<int>(static_cast<std::int64_t>(xr) - xl), u, v, half.dudx, half.dvdx,
+                      half.vouched});
+        }
+        leftEdge.Step();
+        rightEdge.Step();
     }
 }
 
@@ -332,10 +369,17 @@ void CRasterizer::TexturedTriangle(const int* xy, const int* uv, Rule rule) {
         return;
     }
     const TexelSampler<Texel> sampler(m_pTexture, m_nTexturePitch, m_nTextureHeight);
-    ScanTriangle<true>(xy, uv, [&](const Span& span) {
-        Pixel* out = TargetRow<Pixel>(span.y) + span.x;
-        sampler.Run(span.u, span.v, span.du, span.dv, span.count, span.readsVouched,
-                    [out, rule](int i, Texel texel) { rule(out[i], texel); });
+    ScanTriangle<true>(xy, uv, [&](const Half& half) {
+        if (!half.clipped && half.vouched) {
+            FillVouchedRows(TargetRow<Pixel>(half.first), m_nTargetPitch, half, static_cast<const Texel*>(m_pTexture),
+                            m_nTexturePitch, rule);
+            return;
+        }
+        WalkSpans(half, [&](const Span& span) {
+            Pixel* out = TargetRow<Pixel>(span.y) + span.x;
+            sampler.Run(span.u, span.v, span.du, span.dv, span.count, span.readsVouched,
+                        [out, rule](int i, Texel texel) { rule(out[i], texel); });
+        });
     });
 }
 
@@ -386,8 +430,10 @@ void CRasterizer::FlatTriangle16(const int* xy, std::uint16_t colour) {
     if (m_pTarget == nullptr) {
         return;
     }
-    ScanTriangle<false>(xy, nullptr, [&](const Span& span) {
-        std::fill_n(TargetRow<std::uint16_t>(span.y) + span.x, span.count, colour);
+    ScanTriangle<false>(xy, nullptr, [&](const Half& half) {
+        WalkSpans(half, [&](const Span& span) {
+            std::fill_n(TargetRow<std::uint16_t>(span.y) + span.x, span.count, colour);
+        });
     });
 }
 
@@ -395,13 +441,16 @@ void CRasterizer::CheckerTriangle16(const int* xy, std::uint16_t colour) {
     if (m_pTarget == nullptr) {
         return;
     }
-    ScanTriangle<false>(xy, nullptr, [&](const Span& span) {
-        std::uint16_t* out = TargetRow<std::uint16_t>(span.y) + span.x;
-        // The first pixel whose x + y is even, then every second one.
-        const int start = static_cast<int>((static_cast<std::uint32_t>(span.x) + static_cast<std::uint32_t>(span.y)) & 1U);
-        for (int i = start; i < span.count; i += 2) {
-            out[i] = colour;
-        }
+    ScanTriangle<false>(xy, nullptr, [&](const Half& half) {
+        WalkSpans(half, [&](const Span& span) {
+            std::uint16_t* out = TargetRow<std::uint16_t>(span.y) + span.x;
+            // The first pixel whose x + y is even, then every second one.
+            const int start =
+                static_cast<int>((static_cast<std::uint32_t>(span.x) + static_cast<std::uint32_t>(span.y)) & 1U);
+            for (int i = start; i < span.count; i += 2) {
+                out[i] = colour;
+            }
+        });
     });
 }
 

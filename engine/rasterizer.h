@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/wrapping_int.h"
+
 // Fills screen-space triangles into a caller's picture: affine texture mapping in
 // 16.16 fixed point, a clip rectangle and one pixel rule per filler. Corners are
 // x, y pairs and texture coordinates u, v pairs (texel column, texel row); every
@@ -64,8 +66,42 @@ private:
         bool readsVouched;
     };
 
-    template <bool kTextured, class SpanFill>
-    void ScanTriangle(const int* xy, const int* uv, SpanFill&& fill) const;
+    // The 16.16 walk of one edge: x and, down the left edge, texture coordinates.
+    struct Edge {
+        std::int32_t x = 0, dx = 0;
+        std::int32_t u = 0, du = 0;
+        std::int32_t v = 0, dv = 0;
+
+        void Advance(std::int32_t rows) {
+            x = WrapAdd(x, WrapMul(rows, dx));
+            u = WrapAdd(u, WrapMul(rows, du));
+            v = WrapAdd(v, WrapMul(rows, dv));
+        }
+        void Step() {
+            x = WrapAdd(x, dx);
+            u = WrapAdd(u, du);
+            v = WrapAdd(v, dv);
+        }
+    };
+    // One half of a triangle ready to walk: rows first <= y < last, its left
+    // and right edges placed at row first, the texture gradients; clipped when
+    // its spans may cross the clip rectangle's sides, vouched when every
+    // texel read of it stays inside the texture's block.
+    struct Half {
+        int first;
+        int last;
+        Edge left;
+        Edge right;
+        std::int32_t dudx;
+        std::int32_t dvdx;
+        bool clipped;
+        bool vouched;
+    };
+
+    template <bool kTextured, class HalfFill>
+    void ScanTriangle(const int* xy, const int* uv, HalfFill&& fill) const;
+    template <class SpanFill>
+    void WalkSpans(const Half& half, SpanFill&& fill) const;
     template <class Texel, class Pixel, class Rule>
     void TexturedTriangle(const int* xy, const int* uv, Rule rule);
     template <class Triangle>
