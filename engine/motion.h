@@ -63,6 +63,7 @@ struct CAnimCurve {
 
 struct CBoneMotion {
     int m_bUnanimated = 0;
+    std::int32_t m_nTrack = -1;  // the track it was bound from; -1 for none (or a transition)
     CTransform m_cached;       // the bone's local transform when unanimated
     CTransform m_rest;         // model space -> bone frame
     CTransform m_inverseRest;
@@ -90,6 +91,7 @@ public:
     void Apply(float t);
     // Rebuilds this motion as an n-frame linear blend from a's pose at frame fa to b's
     // pose at frame fb. Safe when this motion is a or b. Bones b lacks hold a's pose.
+    // Unless this motion is a or b its storage is reused.
     void MakeTransition(const CMotion& a, float fa, const CMotion& b, float fb, int n);
 
     int GetTrackCount() const { return static_cast<int>(m_tracks.size()); }
@@ -104,6 +106,15 @@ public:
 
 private:
     friend int refresh(CMotion& motion, CModel* model);
+    friend int BindMotion(CMotion& destination, const CMotion& parsed, CModel* model);
+
+    // Bones and keys of the tracks bound to the model, in this motion's own
+    // storage (reused: no allocation once it has held as many keys and bones).
+    void BindTracks(const std::vector<CMotionTrack>& tracks, CModel& model);
+    // The transition's bones and keys into the given storage, which may be
+    // this motion's own when it is neither a nor b.
+    static void BuildTransition(const CMotion& a, float fa, const CMotion& b, float fb, int n,
+                                std::vector<CBoneMotion>& bones, std::vector<AnimKey>& keys);
 
     float EvalChannel(int bone, int channel, float t) const;
     void EvalChannels(int bone, float t, float values[MOTION_CHANNEL_COUNT]) const;
@@ -125,6 +136,13 @@ int read_tra_file(CMotion& motion, const std::string& path);
 // is missing or has no bones (motion unchanged). A motion without tracks that is
 // already bound to this model (a transition) is left as it is.
 int refresh(CMotion& motion, CModel* model);
+
+// Binds a parsed motion, which stays as it is, into destination: the motion
+// files of a program are parsed once and bound as often as figures need them.
+// Destination's storage is reused, so binding allocates nothing once it has
+// held a motion as large. 1 when the model is missing or has no bones
+// (destination unchanged) or the memory runs out (destination left empty).
+int BindMotion(CMotion& destination, const CMotion& parsed, CModel* model);
 
 // The rigid inverse of the bone's rest frame.
 CTransform BoneRestPose(const CBone& bone);

@@ -63,12 +63,13 @@ void CMotion::Apply(float t)
         m_pModel->GetBone(i).SetLocal(EvalBone(i, t));
 }
 
-void CMotion::MakeTransition(const CMotion& a, float fa, const CMotion& b, float fb, int n)
+void CMotion::BuildTransition(const CMotion& a, float fa, const CMotion& b, float fb, int n,
+                              std::vector<CBoneMotion>& bones, std::vector<AnimKey>& keys)
 {
     constexpr int kKeysPerChannel = 2;
     const int boneCount = a.GetBoneCount();
-    std::vector<CBoneMotion> bones(static_cast<std::size_t>(boneCount));
-    std::vector<AnimKey> keys;
+    bones.assign(static_cast<std::size_t>(boneCount), CBoneMotion{});
+    keys.clear();
     keys.reserve(static_cast<std::size_t>(boneCount) * MOTION_CHANNEL_COUNT * kKeysPerChannel);
     const float lastFrame = static_cast<float>(n - 1);
     for (int i = 0; i < boneCount; ++i) {
@@ -96,13 +97,22 @@ void CMotion::MakeTransition(const CMotion& a, float fa, const CMotion& b, float
             keys.push_back({n - 1, 0.0f, to[c], 0.0f});
         }
     }
+}
 
-    // Everything is read from a and b before this motion changes, so either may be
-    // this very motion.
+void CMotion::MakeTransition(const CMotion& a, float fa, const CMotion& b, float fb, int n)
+{
     CModel* model = a.m_pModel;
-    Free();
+    if (this == &a || this == &b) {
+        // Everything is read from a and b before this motion changes.
+        std::vector<CBoneMotion> bones;
+        std::vector<AnimKey> keys;
+        BuildTransition(a, fa, b, fb, n, bones, keys);
+        m_boneMotions.swap(bones);
+        m_keys.swap(keys);
+    } else {
+        BuildTransition(a, fa, b, fb, n, m_boneMotions, m_keys);
+    }
+    m_tracks.clear();
     m_nLastFrame = n - 1;
     m_pModel = model;
-    m_boneMotions = std::move(bones);
-    m_keys = std::move(keys);
 }

@@ -335,3 +335,64 @@ TEST_F(Transitions, OppositeDirectionsNeverGiveNaN)
 }
 
 } // namespace
+
+namespace {
+
+// A parsed motion bound into another leaves its tracks for the next binding,
+// poses exactly as a motion bound by refresh, and binding again into the same
+// destination reuses its storage.
+TEST(MotionBinding, BindMotionKeepsTheParsedTracksAndReusesTheDestination)
+{
+    CModel model;
+    LoadModel(model, {"arm", "leg", "twin"});
+    const std::vector<TrackRecord> tracks = {TranslateXTrack("arm", {{0, 1}, {10, 11}}),
+                                             TranslateXTrack("twin", {{0, 2}, {4, 2}}),
+                                             TranslateXTrack("LEG", {{0, -3}, {6, 9}, {10, 0}})};
+    const std::vector<std::uint8_t> bytes = MotionBytes(11, tracks);
+    CMotion parsed;
+    ASSERT_EQ(parsed.Parse(bytes.data(), bytes.size()), 0);
+    CMotion byRefresh;
+    Bind(byRefresh, model, 11, tracks);
+
+    CMotion destination;
+    EXPECT_EQ(BindMotion(destination, parsed, nullptr), 1);
+    ASSERT_EQ(BindMotion(destination, parsed, &model), 0);
+    EXPECT_EQ(parsed.GetTrackCount(), 3);
+    EXPECT_EQ(destination.GetTrackCount(), 0);
+    EXPECT_EQ(destination.GetModel(), &model);
+    EXPECT_EQ(destination.GetFrameCount(), 11);
+    ASSERT_EQ(destination.GetBoneCount(), 3);
+    EXPECT_EQ(destination.GetKeyCount(), byRefresh.GetKeyCount());
+    for (int bone = 0; bone < 3; ++bone) {
+        EXPECT_EQ(destination.GetBoneMotion(bone).m_bUnanimated, byRefresh.GetBoneMotion(bone).m_bUnanimated);
+        for (const float t : {0.0f, 2.5f, 7.0f, 20.0f})
+            EXPECT_EQ(destination.EvalBone(bone, t), byRefresh.EvalBone(bone, t)) << bone << " at " << t;
+    }
+
+    const std::size_t keyCount = static_cast<std::size_t>(destination.GetKeyCount());
+    const CBoneMotion* bones = &destination.GetBoneMotion(0);
+    ASSERT_EQ(BindMotion(destination, parsed, &model), 0);
+    EXPECT_EQ(&destination.GetBoneMotion(0), bones) << "the bone storage is reused";
+    EXPECT_EQ(static_cast<std::size_t>(destination.GetKeyCount()), keyCount);
+    EXPECT_FLOAT_EQ(TranslationX(destination, 1, 3), 3);
+}
+
+// Transitions built again and again into one destination reuse its storage.
+TEST(MotionBinding, TransitionsReuseTheirDestination)
+{
+    CModel model;
+    LoadModel(model, {"arm", "leg"});
+    CMotion a, b;
+    Bind(a, model, 10, {TranslateXTrack("arm", {{0, 0}, {9, 9}})});
+    Bind(b, model, 10, {TranslateXTrack("arm", {{0, 20}, {9, 29}})});
+    CMotion transition;
+    transition.MakeTransition(a, 9.0f, b, 0.0f, 11);
+    const CBoneMotion* bones = &transition.GetBoneMotion(0);
+    transition.MakeTransition(b, 9.0f, a, 0.0f, 5);
+    EXPECT_EQ(&transition.GetBoneMotion(0), bones);
+    EXPECT_EQ(transition.GetFrameCount(), 5);
+    EXPECT_FLOAT_EQ(TranslationX(transition, 0, 0), 29);
+    EXPECT_FLOAT_EQ(TranslationX(transition, 0, 4), 0);
+}
+
+} // namespace
