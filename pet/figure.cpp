@@ -7,6 +7,7 @@
 #include "engine/motion.h"
 #include "engine/texture.h"
 #include "engine/transform.h"
+#include "pet/motion_cache.h"
 #include "pet/texture_bmp.h"
 #include "platform/core/game_path.h"
 
@@ -40,6 +41,7 @@ CFigure::~CFigure() = default;
 void CFigure::Reset()
 {
     m_pMotion.reset();
+    m_pSpareMotion.reset();
     m_pTexture.reset();
     m_pModel.reset();
     m_bLoaded = false;
@@ -81,16 +83,31 @@ bool CFigure::LoadModel(const std::string& modelPath, const std::string& texture
 
 bool CFigure::LoadMotion(const std::string& motionPath)
 {
-    if (!m_bLoaded)
+    const CMotion* parsed = GameMotions().Find(motionPath);
+    return parsed != nullptr && BindMotionFrom(*parsed);
+}
+
+bool CFigure::BindMotionFrom(const CMotion& parsed)
+{
+    if (!m_bLoaded || BindMotion(SpareMotion(), parsed, m_pModel.get()) != 0)
         return false;
-    auto motion = std::make_unique<CMotion>();
-    if (read_tra_file(*motion, Resolved(motionPath)) != 0 || refresh(*motion, m_pModel.get()) != 0)
-        return false;
-    m_pMotion = std::move(motion);
+    SwapInSpareMotion();
     return true;
 }
 
-void CFigure::SetMotion(std::unique_ptr<CMotion> motion) { m_pMotion = std::move(motion); }
+CMotion& CFigure::SpareMotion()
+{
+    if (!m_pSpareMotion)
+        m_pSpareMotion = std::make_unique<CMotion>();
+    return *m_pSpareMotion;
+}
+
+void CFigure::SwapInSpareMotion()
+{
+    if (!m_pMotion)
+        m_pMotion = std::make_unique<CMotion>();
+    m_pMotion.swap(m_pSpareMotion);
+}
 
 bool CFigure::SetFrame(int frame)
 {

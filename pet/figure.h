@@ -38,10 +38,16 @@ public:
     // Replaces model and texture. On success the old motion goes too (it was
     // bound to the old model); on failure the figure keeps what it had.
     bool LoadModel(const std::string& modelPath, const std::string& texturePath);
-    // Reads and binds a motion. On failure the previous motion stays in place.
+    // Binds the motion of a game path (read once for the whole program) and
+    // makes it the figure's. On failure the previous motion stays in place.
     bool LoadMotion(const std::string& motionPath);
-    // Takes over a motion already bound to this figure's model.
-    void SetMotion(std::unique_ptr<CMotion> motion);
+    // The same with a parsed motion.
+    bool BindMotionFrom(const CMotion& parsed);
+    // A motion of the figure's own to build the next one in, which
+    // SwapInSpareMotion then makes the figure's motion (the old one becomes the
+    // spare). Reusing the two spares the heap an allocation per motion.
+    CMotion& SpareMotion();
+    void SwapInSpareMotion();
 
     // Poses the model at the frame; false when not loaded.
     virtual bool SetFrame(int frame);
@@ -67,5 +73,6 @@ private:
     // Declared before the motion, which points at it and so must go first.
     std::unique_ptr<CModel> m_pModel;
     std::unique_ptr<CMotion> m_pMotion;
+    std::unique_ptr<CMotion> m_pSpareMotion;
     std::unique_ptr<CTexture> m_pTexture;
 };

@@ -95,11 +95,9 @@ int PickScoredRow(std::span<const std::int64_t> scores) {
   if (!anyPositive) return static_cast<int>(std::max_element(scores.begin(), scores.end()) - scores.begin());
   // The shared pick takes int weights; a score beyond them counts as the
   // largest, which no table comes near.
-  std::vector<int> weights(scores.size());
-  std::transform(scores.begin(), scores.end(), weights.begin(), [](std::int64_t s) {
-    return static_cast<int>(std::clamp<std::int64_t>(s, 0, std::numeric_limits<int>::max()));
+  return PickWeightedBy(scores.size(), [scores](std::size_t i) {
+    return static_cast<int>(std::clamp<std::int64_t>(scores[i], 0, std::numeric_limits<int>::max()));
   });
-  return PickWeighted(weights);
 }
 
 CHamsterBrain::CHamsterBrain(const CCellGrid& grid, BrainOwner& owner)
@@ -180,17 +178,16 @@ bool CHamsterBrain::ChooseAction(std::string& name, int& stay) {
 
   const int character = m_aSituation[slot::kCharacter];
   const bool hasBias = character >= 1 && character <= 10;
-  std::vector<std::int64_t> scores;
-  scores.reserve(rows->size());
+  m_scores.clear();
   for (const BehaviorRow& row : *rows) {
     std::int64_t score = hasBias ? row.words[static_cast<std::size_t>(slot::kCharacter + character)] : 0;
     for (const int i : kWeightedSlots) {
       score += std::int64_t{m_aSituation[static_cast<std::size_t>(i)]} * row.words[static_cast<std::size_t>(i)];
     }
-    scores.push_back(score);
+    m_scores.push_back(score);
   }
 
-  const BehaviorRow& chosen = (*rows)[static_cast<std::size_t>(PickScoredRow(scores))];
+  const BehaviorRow& chosen = (*rows)[static_cast<std::size_t>(PickScoredRow(m_scores))];
   ApplyDeltas(chosen);
   ClearUserFlags();
   name = chosen.name;

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "pet/behavior_tables.h"
 #include "pet/grid_pos.h"
@@ -123,4 +124,8 @@ class CHamsterBrain {
   // Slots 47..50 hold the hamster's own facing in place of the object's ahead.
   void SetOwnFacingSlots();
   void ClearUserFlags();
+
+  // The candidate rows' scores of a decision; kept, so that deciding
+  // allocates nothing once the longest list of rows has been scored.
+  std::vector<std::int64_t> m_scores;
 };

@@ -6,11 +6,11 @@
 #include "engine/motion.h"
 #include "pet/behavior_tables.h"
 #include "pet/message_box.h"
+#include "pet/motion_cache.h"
 #include "pet/room.h"
 #include "pet/sound_shortcuts.h"
 #include "pet/string_table.h"
 #include "pet/ui_hooks.h"
-#include "platform/core/game_path.h"
 
 namespace {
 
@@ -26,15 +26,19 @@ void ReportMissingMotionOnce(const std::string& action) {
   }
 }
 
-std::string Resolved(const std::string& systemPath) { return platform::GamePath::Resolve(systemPath).string(); }
-
 }  // namespace
 
-std::string ActionMotionPath(const std::string& action) {
-  return std::string(kActionFolder) + action + std::string(kActionExtension);
+std::string ActionMotionPath(std::string_view action) {
+  std::string path;
+  AppendActionMotionPath(path, action);
+  return path;
 }
 
-CHamsterFigure::CHamsterFigure() = default;
+void AppendActionMotionPath(std::string& path, std::string_view action) {
+  path.append(kActionFolder).append(action).append(kActionExtension);
+}
+
+CHamsterFigure::CHamsterFigure() : m_pNextMotion(std::make_unique<CMotion>()) {}
 
 CHamsterFigure::~CHamsterFigure() = default;
 
@@ -63,13 +67,15 @@ CHamsterBrain* CHamsterFigure::PartnerBrain() {
   return partner == nullptr || partner == this ? nullptr : partner->GetBrain();
 }
 
-std::unique_ptr<CMotion> CHamsterFigure::ReadActionMotion(const std::string& action) const {
-  if (!m_bLoaded || GetModel() == nullptr) return nullptr;
-  auto motion = std::make_unique<CMotion>();
-  if (read_tra_file(*motion, Resolved(ActionMotionPath(action))) != 0 || refresh(*motion, GetModel()) != 0) {
-    return nullptr;
-  }
-  return motion;
+bool CHamsterFigure::BindAction(CMotion& motion, const std::string& action) {
+  const CMotion* parsed = GameMotions().FindAction(action);
+  return m_bLoaded && parsed != nullptr && BindMotion(motion, *parsed, GetModel()) == 0;
+}
+
+bool CHamsterFigure::BindActionOrIdle(CMotion& motion, const std::string& action) {
+  if (BindAction(motion, action)) return true;
+  ReportMissingMotionOnce(action);
+  return BindAction(motion, FallBackToIdle());
 }
 
 std::string CHamsterFigure::FallBackToIdle() {
@@ -80,41 +86,30 @@ std::string CHamsterFigure::FallBackToIdle() {
 
 bool CHamsterFigure::LoadAction(const GridPos& cell, const std::string& action) {
   PlaceAtCell(cell.x, cell.y, cell.z);
-  std::unique_ptr<CMotion> motion = ReadActionMotion(action);
-  if (!motion) {
-    ReportMissingMotionOnce(action);
-    motion = ReadActionMotion(FallBackToIdle());
-  }
-  if (!motion) {
+  if (!BindActionOrIdle(SpareMotion(), action)) {
     // Not even the idle motion: the game cannot show this hamster.
     RequestMainWindowClose();
     return false;
   }
-  SetMotion(std::move(motion));
+  SwapInSpareMotion();
   return true;
 }
 
 void CHamsterFigure::make_change(const std::string& action, int n) {
   if (m_pBrain) PlaceAtCell(m_pBrain->m_pos.x, m_pBrain->m_pos.y, m_pBrain->m_pos.z);
-  std::unique_ptr<CMotion> next = ReadActionMotion(action);
-  if (!next) {
-    ReportMissingMotionOnce(action);
-    next = ReadActionMotion(FallBackToIdle());
-  }
   const CMotion* current = GetMotion();
-  if (!next || current == nullptr) {
+  if (!BindActionOrIdle(*m_pNextMotion, action) || current == nullptr) {
     RequestMainWindowClose();
     return;
   }
-  auto transition = std::make_unique<CMotion>();
-  transition->MakeTransition(*current, static_cast<float>(current->GetFrameCount() - 1), *next, 0.0f, n + 1);
-  if (refresh(*transition, GetModel()) == 0) SetMotion(std::move(transition));
+  CMotion& transition = SpareMotion();
+  transition.MakeTransition(*current, static_cast<float>(current->GetFrameCount() - 1), *m_pNextMotion, 0.0f, n + 1);
+  if (refresh(transition, GetModel()) == 0) SwapInSpareMotion();
 }
 
 int CHamsterFigure::GetActionLength(const std::string& action) {
-  CMotion motion;
-  if (read_tra_file(motion, Resolved(ActionMotionPath(action))) != 0) return 0;
-  return motion.GetFrameCount();
+  const CMotion* motion = GameMotions().FindAction(action);
+  return motion != nullptr ? motion->GetFrameCount() : 0;
 }
 
 bool CHamsterFigure::FindActionSound(std::string& file, const std::string& action) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "pet/figure.h"
 #include "pet/grid_pos.h"
@@ -13,7 +14,9 @@ class CMotion;
 class CRoom;
 
 // Action motions lie in the action folder under their names.
-std::string ActionMotionPath(const std::string& action);
+std::string ActionMotionPath(std::string_view action);
+// The same, appended to a string (whose capacity the caller may reuse).
+void AppendActionMotionPath(std::string& path, std::string_view action);
 
 // A hamster of the game: its 3D figure, its record and, while its cage is the
 // one shown, its behaviour brain; and the operations that start its actions.
@@ -64,12 +67,17 @@ class CHamsterFigure : public CFigure, public BrainOwner {
   int m_nSlot = 0;
 
  private:
-  // The motion of the action, read and bound to the model, or null.
-  std::unique_ptr<CMotion> ReadActionMotion(const std::string& action) const;
+  // Binds the action's motion into the given motion; false when it cannot be
+  // read or bound.
+  bool BindAction(CMotion& motion, const std::string& action);
+  // The same, falling back to the idle action as LoadAction describes.
+  bool BindActionOrIdle(CMotion& motion, const std::string& action);
   // The idle action of the brain's facing, made the brain's action.
   std::string FallBackToIdle();
 
   std::unique_ptr<CHamsterBrain> m_pBrain;
+  // The coming action, which make_change blends into.
+  std::unique_ptr<CMotion> m_pNextMotion;
   CRoom* m_pRoom = nullptr;
   CHamsterRecord m_record;
 };

@@ -88,11 +88,10 @@ bool CHamsterBrain::ChoosePairAction(std::string& ownName, std::string& partnerN
 
   SetOwnFacingSlots();
   partner->SetOwnFacingSlots();
-  std::vector<std::int64_t> scores;
-  scores.reserve(rows->size());
-  for (const PairBehaviorRow& row : *rows) scores.push_back(PairRowScore(row, m_aSituation, partner->m_aSituation));
+  m_scores.clear();
+  for (const PairBehaviorRow& row : *rows) m_scores.push_back(PairRowScore(row, m_aSituation, partner->m_aSituation));
 
-  const PairBehaviorRow& chosen = (*rows)[static_cast<std::size_t>(PickScoredRow(scores))];
+  const PairBehaviorRow& chosen = (*rows)[static_cast<std::size_t>(PickScoredRow(m_scores))];
   ApplyPairDeltas(Record(), chosen, kPairRoleInitiator);
   ClearUserFlags();
   ApplyPairDeltas(partner->Record(), chosen, kPairRolePartner);

@@ -25,6 +25,7 @@ bool CRoomObject::Load(const std::string& modelPath, const std::string& textureP
     // Placed before the motion, so an object whose motion is missing still
     // stands in its own cell.
     PlaceAtCell(m_pos.x, m_pos.y, m_pos.z);
+    m_ownMotionPath = motionPath;
     return LoadMotion(motionPath);
 }
 

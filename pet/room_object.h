@@ -20,6 +20,8 @@ public:
     // Model, texture and motion, turned by the facing and placed at the cell.
     using CFigure::Load;
     bool Load(const std::string& modelPath, const std::string& texturePath, const std::string& motionPath);
+    // Back to the motion Load gave it (after a play thing has played along).
+    bool LoadOwnMotion() { return LoadMotion(m_ownMotionPath); }
     // Turn 1.57, placed again at the cell.
     bool ResetAngle();
     bool SetFrame(int frame) override;
@@ -37,4 +39,7 @@ public:
     int m_nFood = 0;             // units of food in a tray; 0 for other objects
     bool m_bEmptyModel = false;  // the room shows the tray's empty model
     GridPos m_pos;
+
+private:
+    std::string m_ownMotionPath;
 };

@@ -8,6 +8,7 @@
 #include "pet/grid_queries.h"
 #include "pet/hamster_brain.h"
 #include "pet/hamster_figure.h"
+#include "pet/motion_cache.h"
 #include "pet/object_catalogue.h"
 #include "pet/room_globals.h"
 #include "pet/room_object.h"
@@ -127,15 +128,13 @@ void CRoom::StepPlayObject(CRoomObject& object, int x, int y, int z) {
     if (hamster->m_nFrame <= g_nSpeed + 1) {
       object.m_nFrame = 0;
       object.SetAngle(kPlayStartAngle);
-      object.LoadMotion(ActionMotionPath(brain->m_szAction));
+      if (const CMotion* played = GameMotions().FindAction(brain->m_szAction)) object.BindMotionFrom(*played);
       object.PlaceAtCell(x, y, z);
     }
     DrawFigure(object, object.m_nFrame);
     ++object.m_nFrame;
     if (object.GetMotion() != nullptr && object.m_nFrame == object.GetMotion()->GetFrameCount()) {
-      std::string texture, motion, model;
-      ObjectAssetNames(object.GetType(), texture, motion, model, false);
-      object.LoadMotion(motion);
+      object.LoadOwnMotion();
       object.SetAngle(FacingAngle(object.GetFacing()));
       object.PlaceAtCell(x, y, z);
     }

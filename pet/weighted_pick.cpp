@@ -1,6 +1,5 @@
 #include "pet/weighted_pick.h"
 
-#include <algorithm>
 
 #include "platform/core/random.h"
 
@@ -23,18 +22,5 @@ std::int64_t RandomBelow(std::int64_t total) {
 }
 
 int PickWeighted(std::span<const int> weights) {
-  if (weights.empty()) return kNoPick;
-  std::int64_t total = 0;
-  for (const int weight : weights) total += std::max(weight, 0);
-  if (total == 0) {
-    return static_cast<int>(std::max_element(weights.begin(), weights.end()) - weights.begin());
-  }
-  const std::int64_t draw = RandomBelow(total);
-  std::int64_t sum = 0;
-  for (std::size_t i = 0; i < weights.size(); ++i) {
-    if (weights[i] <= 0) continue;
-    sum += weights[i];
-    if (sum > draw) return static_cast<int>(i);
-  }
-  return kNoPick;  // not reached: the sum ends at the total
+  return PickWeightedBy(weights.size(), [weights](std::size_t i) { return weights[i]; });
 }

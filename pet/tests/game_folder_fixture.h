@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "pet/line_scrambler.h"
+#include "pet/motion_cache.h"
 #include "platform/core/clock.h"
 #include "platform/core/game_path.h"
 #include "platform/core/messages.h"
@@ -39,9 +40,11 @@ class GameFolderTest : public ::testing::Test {
 
   std::filesystem::path Path(const std::string& relative) const { return m_folder / relative; }
 
+  // Motions read before are forgotten: the game reads each file once.
   void WriteBytes(const std::string& relative, const std::string& bytes) const {
     std::filesystem::create_directories(Path(relative).parent_path());
     std::ofstream(Path(relative), std::ios::binary) << bytes;
+    GameMotions().Clear();
   }
 
   std::string ReadBytes(const std::string& relative) const {

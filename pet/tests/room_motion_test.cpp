@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/motion.h"
+#include "pet/motion_cache.h"
 #include "room_fixture.h"
 
 namespace {
@@ -318,6 +319,7 @@ TEST_F(RoomMotionTest, WithoutEvenAnIdleMotionTheMainWindowIsAskedOnceToClose) {
   AddEntry("stand-3", {{"gonetoo"}});
   Alone({1, 1, 0}, 1, "stand-3");
   std::filesystem::remove(Path("3d/action/stand-3.TRA"));
+  GameMotions().Clear();  // as if the game had never read it
   m_room.NextMotion(m_hamster);
   Brain().m_szAction = "stand-3";
   m_room.NextMotion(m_hamster);
