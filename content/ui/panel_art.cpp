@@ -58,9 +58,6 @@ QImage PaintBackground() {
     paint.setPen(QPen(QColor(226, 196, 156), 1.0));
     paint.setBrush(QColor(255, 250, 240, 170));
     paint.drawRoundedRect(QRectF(8.5, 234.5, kPanelWidth - 17, 212), 10, 10);
-    // Seeds tucked into the corners of the shelf.
-    Seed(paint, QPointF(146, 240), 8, 40);
-    Seed(paint, QPointF(143, 440), 8, -30);
     return picture;
 }
 

@@ -138,10 +138,16 @@ QImage Credits() {
     Speckle(paint, QRectF(0, 0, kCreditsWidth, kCreditsHeight), QColor(240, 206, 160, 90), 180, 640);
     paint.setPen(QPen(QColor(236, 206, 166), 2.0));
     paint.drawLine(QPointF(1, 0), QPointF(1, kCreditsHeight));
-    // The first view, before the strip moves: the title and a face.
-    TitleType(paint, QRectF(0, 40, kCreditsWidth, 40), kTitle, 24, QColor(242, 140, 60));
-    HamsterFace(paint, QPointF(kCreditsWidth / 2.0, 140), 56);
-    for (int i = 0; i < 5; ++i) Seed(paint, QPointF(35 + i * 20, 196 + (i % 2) * 4), 10, -30 + i * 15);
+    // The first view, before the strip moves: a face among seeds, under a
+    // ribbon that tells what follows.
+    const QRectF ribbon(18, 34, kCreditsWidth - 36, 24);
+    paint.setPen(Qt::NoPen);
+    paint.setBrush(QColor(246, 170, 110));
+    paint.drawRoundedRect(ribbon, 12, 12);
+    Label(paint, ribbon, "工作人員", UiFont(14, true), Qt::white);
+    Glow(paint, QPointF(kCreditsWidth / 2.0, 130), 56, QColor(255, 236, 180, 200));
+    HamsterFace(paint, QPointF(kCreditsWidth / 2.0, 130), 64);
+    for (int i = 0; i < 5; ++i) Seed(paint, QPointF(35 + i * 20, 192 + (i % 2) * 5), 10, -30 + i * 15);
     double y = 262;
     for (const CreditLine& line : kCredits) {
         if (!line.text.empty()) {

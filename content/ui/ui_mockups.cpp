@@ -102,16 +102,24 @@ std::vector<std::pair<std::string, QImage>> PaintMockups(const UiPictures& pictu
     mockups.push_back({"cage_dialog", CageDialog(found)});
     mockups.push_back({"menu_panel_male", MenuPanel(found, "main_s_b", true)});
     mockups.push_back({"menu_panel_female", MenuPanel(found, "main_s_r", false)});
+    // The about box: its picture, and the strip's first view at its right.
+    const QImage& about = Find(found, "about");
+    const QImage& strip = Find(found, "scroll");
+    QImage box = Canvas(about.width() + strip.width(), about.height(), Qt::black);
+    QPainter paint(&box);
+    paint.drawImage(0, 0, about);
+    paint.drawImage(about.width(), 0, strip, 0, 0, strip.width(), about.height());
+    mockups.push_back({"about_box", box});
     if (!cagePicture.isNull()) {
         const QImage big = MainFrame(found, cagePicture, 20);
         mockups.push_back({"main_frame", big});
         QImage small = Canvas(235, 238, Qt::black);
-        QPainter paint(&small);
-        paint.drawImage(QRect(0, 0, 235, 238), cagePicture);
+        QPainter half(&small);
+        half.drawImage(QRect(0, 0, 235, 238), cagePicture);
         for (const ToggleBitmaps* toggle : {&kToggleMain, &kToggleCage}) {
             const bool on = toggle == &kToggleMain;
             // The small layout: the same pictures at half size.
-            DrawMasked(paint, found, {on ? toggle->onImage : toggle->offImage, on ? toggle->onMask : toggle->offMask},
+            DrawMasked(half, found, {on ? toggle->onImage : toggle->offImage, on ? toggle->onMask : toggle->offMask},
                        toggle->x / 2, toggle->y / 2 + 10 - 20, QSize(kToggleWidth / 2, kToggleHeight / 2));
         }
         mockups.push_back({"main_frame_small", small});

@@ -1,6 +1,6 @@
 // Every picture the game's windows ask for is there, compiled in or in the
-// game folder, with the size its window is laid out for; shapes and their
-// masks agree.
+// game folder, read by the game's own picture loader, with the size its
+// window is laid out for; shapes and their masks agree.
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -11,7 +11,12 @@
 #include <string>
 #include <vector>
 
+#include <QGuiApplication>
+#include <cstdlib>
+
+#include "game/controls/picture_loader.h"
 #include "game/resources/game_resources.h"
+#include "platform/core/game_path.h"
 
 namespace {
 
@@ -23,9 +28,13 @@ struct Expected {
     int height;
 };
 
-QImage Bitmap(const std::string& name) { return QImage(QString::fromStdString(":/bitmaps/" + name + ".bmp"), "BMP"); }
+QImage Bitmap(const std::string& name) { return LoadBitmapResource(QString::fromStdString(name)); }
 QImage Icon(int number) { return QImage(QStringLiteral(":/icons/%1.png").arg(number), "PNG"); }
-QImage Picture(const std::string& name) { return QImage(QString::fromStdString(kPictureFolder + name + ".qd"), "BMP"); }
+QImage Picture(const std::string& name) {
+    QImage picture;
+    LoadBitmapFile(picture, ".\\2d\\" + name + ".qd");
+    return picture;
+}
 
 std::vector<Expected> WithStates(const std::vector<Expected>& buttons) {
     std::vector<Expected> all;
@@ -36,7 +45,19 @@ std::vector<Expected> WithStates(const std::vector<Expected>& buttons) {
 
 class UiPicturesTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { InitGameResources(); }
+    static void SetUpTestSuite() {
+        static int argc = 1;
+        static char name[] = "content_ui_tests";
+        static char* argv[] = {name, nullptr};
+        if (QGuiApplication::instance() == nullptr) {
+            if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+            // Never destroyed: Qt's own globals go first at exit.
+            new QGuiApplication(argc, argv);
+        }
+        InitGameResources();
+        platform::GamePath::SetProgramFolder(COZUMO_GAME_DIR);
+    }
+    static void TearDownTestSuite() { platform::GamePath::SetProgramFolder({}); }
 };
 
 void ExpectSize(const QImage& picture, const Expected& expected, const char* where) {
@@ -186,6 +207,7 @@ TEST_F(UiPicturesTest, IconsHaveAlpha) {
         EXPECT_TRUE(icon.hasAlphaChannel()) << number;
         EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0) << number;
         EXPECT_EQ(qAlpha(icon.pixel(size / 2, size / 2)), 255) << number;
+        EXPECT_FALSE(LoadIconResource(number).isNull()) << number;
     }
     EXPECT_NE(Icon(188), Icon(189));
 }
