@@ -163,6 +163,26 @@ TEST_F(PictureControls, PictureStaticLoadsGoodFilesAndTreatsBadOnesAsMissing) {
   EXPECT_EQ(bitmap.pixel(29, 19), 0xFF203040u);
 }
 
+TEST_F(PictureControls, EveryPictureReaderTakesADamagedFileForAMissingOne) {
+  const std::vector<NamedBytes> files = DamagedAndHostileBmps();
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const std::string name = "bad" + std::to_string(i);
+    WriteBytes(m_folder / "2d" / (name + ".qd"), files[i].bytes);
+    WriteResource(QString::fromStdString(name), files[i].bytes);
+    const std::string path = ".\\2d\\" + name + ".qd";
+
+    QImage bitmap(4, 4, QImage::Format_RGB32);
+    EXPECT_FALSE(LoadBitmapFile(bitmap, path)) << files[i].name;
+    EXPECT_TRUE(bitmap.isNull()) << files[i].name;
+    CDIBStatic picture;
+    picture.resize(7, 7);
+    EXPECT_FALSE(picture.LoadFile(path, true)) << files[i].name;
+    EXPECT_EQ(picture.size(), QSize(7, 7)) << files[i].name;
+    EXPECT_TRUE(LoadBitmapResource(QString::fromStdString(name)).isNull()) << files[i].name;
+    EXPECT_FALSE(CBitmapDialog(path, false, nullptr).HasBackground()) << files[i].name;
+  }
+}
+
 TEST(DibOriginTest, CentredPicturesAreCroppedEvenlyOthersShowTheirTopLeft) {
   EXPECT_EQ(DibOrigin({100, 80}, {60, 40}, true), QPoint(-20, -20));
   EXPECT_EQ(DibOrigin({20, 10}, {60, 40}, true), QPoint(20, 15));

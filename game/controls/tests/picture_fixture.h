@@ -5,11 +5,13 @@
 
 #include <QApplication>
 #include <QImage>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string>
 #include <vector>
 
 using Bytes = std::vector<std::uint8_t>;
@@ -69,6 +71,57 @@ inline Bytes BmpBytes(int width, int height, std::uint32_t bits, const std::func
     }
   }
   return bytes;
+}
+
+struct NamedBytes {
+  std::string name;
+  Bytes bytes;
+};
+
+inline std::uint32_t Pattern(int x, int y) { return static_cast<std::uint32_t>(0x100000 * (x + 1) + 0x1000 * (y + 1) + 7); }
+
+// Files no picture reader may take: short, damaged or lying about their sizes.
+inline std::vector<NamedBytes> DamagedAndHostileBmps() {
+  const Bytes good24 = BmpBytes(4, 4, 24, Pattern);
+  const Bytes good8 = BmpBytes(4, 4, 8, Pattern);
+  auto patched = [](Bytes bytes, std::size_t at, std::uint32_t value) {
+    PutU32(bytes, at, value);
+    return bytes;
+  };
+  auto cut = [](Bytes bytes, std::size_t keep) {
+    bytes.resize(keep);
+    return bytes;
+  };
+  Bytes notBm = good24;
+  notBm[0] = 'X';
+  Bytes sixteenBits = good24;
+  PutU16(sixteenBits, kAtBitCount, 16);
+  Bytes fourBits = good24;
+  PutU16(fourBits, kAtBitCount, 4);
+  return {
+      {"empty", {}},
+      {"shorter than the headers", cut(good24, 53)},
+      {"not marked BM", notBm},
+      {"information header too small", patched(good24, kAtInfoSize, 12)},
+      {"information header past the end", patched(good24, kAtInfoSize, 0x7FFFFFFF)},
+      {"compressed", patched(good24, kAtCompression, 1)},
+      {"16 bits", sixteenBits},
+      {"4 bits", fourBits},
+      {"width 0", patched(good24, kAtWidth, 0)},
+      {"negative width", patched(good24, kAtWidth, static_cast<std::uint32_t>(-4))},
+      {"huge width", patched(good24, kAtWidth, 0x40000000)},
+      {"height 0", patched(good24, kAtHeight, 0)},
+      {"lowest height", patched(good24, kAtHeight, static_cast<std::uint32_t>(INT_MIN))},
+      {"huge height", patched(good24, kAtHeight, 100000)},
+      {"taller than its rows", patched(good24, kAtHeight, 5)},
+      {"one byte short of its rows", cut(good24, good24.size() - 1)},
+      {"pixels past the end", patched(good24, kAtPixelOffset, 0xFFFFFFF0u)},
+      {"pixels inside the header", patched(good24, kAtPixelOffset, 20)},
+      {"8 bits, pixels inside the table", patched(good8, kAtPixelOffset, 54 + 100)},
+      {"8 bits, table cut off", cut(good8, 54 + 512)},
+      {"8 bits, more colours than indices", patched(good8, kAtColoursUsed, 257)},
+      {"24 bits, table announced past the pixels", patched(good24, kAtColoursUsed, 0x10000000)},
+  };
 }
 
 inline Bytes SolidBmp(int width, int height, std::uint32_t rgb) {
