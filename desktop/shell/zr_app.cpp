@@ -18,6 +18,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/game_path.h"
 #include "platform/core/messages.h"
+#include "platform/core/program_names.h"
 #include "platform/core/random.h"
 #include "platform/core/window_channel.h"
 #include "platform/qt/modal_scope.h"
@@ -37,10 +38,11 @@ CZRApp::~CZRApp() = default;
 
 bool CZRApp::InitInstance(const std::string& definition)
 {
-    // An older copy closes itself; this one takes over.
-    if (platform::WindowChannel::SendClose(kIdentificationTitle)) platform::ProgramClock().Sleep(kOlderCopyWaitMs);
+    // The game and a newer copy close this one through the channel of this
+    // title; an older copy closes itself, and this one takes over.
+    if (platform::WindowChannel::SendClose(platform::kDesktopWindowTitle)) platform::ProgramClock().Sleep(kOlderCopyWaitMs);
     m_identification = std::make_unique<platform::WindowChannelListener>(
-        kIdentificationTitle, platform::WindowChannelListener::Handlers{{platform::WindowCommand::Close, [this] { CloseFrame(); }}});
+        platform::kDesktopWindowTitle, platform::WindowChannelListener::Handlers{{platform::WindowCommand::Close, [this] { CloseFrame(); }}});
     if (!m_identification->Listening()) return false;
 
     const DesktopProfile profile(DesktopProfilePath());

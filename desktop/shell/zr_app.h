@@ -19,9 +19,6 @@
 
 class CMainFrame;
 
-// The title another program (the game, or a second copy) closes this one by.
-inline constexpr char kIdentificationTitle[] = "ZRIdentificationWindow";
-
 class CZRApp {
 public:
     CZRApp();

@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# The walk road on an X server (run under xvfb-run): the game's walk button
+# sends a hamster out, pip shows it on the desktop in its own coat, the return
+# button closes pip through the channel and the hamster is back in its cage,
+# as the game's saved record shows after the exit.
+#   walk_road.sh GAME_FOLDER RECORD_HELPER OUT_DIR
+set -euo pipefail
+source_game=$1
+helper=$2
+out=$3
+rm -rf "$out"
+mkdir -p "$out/config" "$out/run" "$out/data"
+chmod 700 "$out/run"
+export XDG_CONFIG_HOME=$out/config XDG_RUNTIME_DIR=$out/run XDG_DATA_HOME=$out/data ALSOFT_DRIVERS=null
+# The X and font libraries keep their caches for the life of the process.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+unset QT_QPA_PLATFORM
+
+fail() { echo "FAIL: $*"; exit 1; }
+same() { cmp -s "$1" "$2"; }
+
+# A game folder of its own, with one hamster in cage 0.
+cp -r "$source_game" "$out/game"
+rm -rf "$out/game/rooms"
+game=$out/game
+record=$game/rooms/a/hamster.dat
+"$helper" write "$record" a 0 Mochi
+cp "$record" "$out/record.before"
+
+(cd "$game" && exec ./Cozumo > "$out/game.log" 2>&1) &
+cozumo=$!
+
+# The menu panel: the game's window of the panel's size.
+panel=""
+for _ in $(seq 1 100); do
+  sleep 0.2
+  for w in $(xdotool search --pid "$cozumo" --onlyvisible 2>/dev/null); do
+    eval "$(xdotool getwindowgeometry --shell "$w")"
+    if [ "$WIDTH" -lt 200 ] && [ "$HEIGHT" -gt 400 ]; then panel=$w; px=$X; py=$Y; fi
+  done
+  [ -n "$panel" ] && break
+done
+[ -n "$panel" ] || fail "no menu panel"
+sleep 1
+import -window root "$out/before.png"
+
+# The first pet's walk (and, later, return) button.
+press() { xdotool mousemove $((px + 68)) $((py + 153)) click 1; }
+press
+
+pip_pid() {
+  for p in /proc/[0-9]*; do
+    [ "$(readlink "$p/exe" 2>/dev/null)" = "$game/sl/pip" ] && { basename "$p"; return; }
+  done
+  return 0
+}
+pip=""
+for _ in $(seq 1 100); do
+  sleep 0.2
+  pip=$(pip_pid)
+  [ -n "$pip" ] && break
+done
+[ -n "$pip" ] || fail "pip did not start"
+same "$game/sl/data/figure.t" "$game/3d/hamster/a1.qd" || fail "the walking hamster's coat was not handed over"
+
+# The hamster on the desktop, in its window shaped to it, left of the game.
+shown=""
+for _ in $(seq 1 40); do
+  sleep 0.25
+  for w in $(xdotool search --pid "$pip" --onlyvisible 2>/dev/null); do
+    eval "$(xdotool getwindowgeometry --shell "$w")"
+    [ "$X" -lt 8000 ] && shown=yes
+  done
+  [ -n "$shown" ] && break
+done
+[ -n "$shown" ] || fail "no hamster window"
+sleep 1.5
+import -window root "$out/walking.png"
+# Where the hamster's window stands now (it moves a few pixels a tick).
+for w in $(xdotool search --pid "$pip" --onlyvisible 2>/dev/null); do
+  eval "$(xdotool getwindowgeometry --shell "$w")"
+  [ "$X" -lt 8000 ] && { hx=$((X > 60 ? X - 60 : 0)); hy=$((Y > 60 ? Y - 60 : 0)); }
+done
+convert "$out/before.png" "$out/walking.png" -compose difference -composite -colorspace gray -threshold 0 \
+  -crop "240x240+$hx+$hy" +repage "$out/diff.png"
+count=$(convert "$out/diff.png" -precision 12 -format '%[fx:round(mean*w*h)]' info:)
+[ "$count" -gt 400 ] || fail "the hamster is not on the desktop ($count pixels)"
+echo "hamster out: $count pixels"
+
+# Back home: the return button closes pip through the channel.
+sleep 4
+press
+for _ in $(seq 1 100); do
+  [ -z "$(pip_pid)" ] && break
+  sleep 0.1
+done
+[ -z "$(pip_pid)" ] || fail "pip still runs after the return"
+sleep 1
+same "$game/sl/data/figure.t" "$game/3d/hamster/figure.t" || fail "the default coat was not put back"
+
+# The exit saves the hamster where it is: in cage 0, its walk on its record.
+kill -TERM "$cozumo"
+wait "$cozumo" || fail "the game ended with $?"
+[ "$("$helper" cage "$record")" = 0 ] || fail "the hamster is not in cage 0"
+same "$record" "$out/record.before" && fail "the hamster's record was not saved: it never came home"
+echo "ok"
