@@ -10,7 +10,6 @@
 #include "game/controls/bitmap_button.h"
 #include "game/controls/dib_static.h"
 #include "game/controls/transparent_static.h"
-#include "game/rules/cage_switch.h"
 #include "game/rules/hamster_import.h"
 #include "pet/hamster_figure.h"
 #include "pet/message_box.h"
@@ -100,7 +99,6 @@ bool CCageDlg::Create() {
   m_pLoadButton->AutoLoad();
   m_pLoadButton->move(kLoadButtonPosition);
   connect(m_pLoadButton, &CBitmapButton::clicked, this, [this] { OnLoad(); });
-  m_nLastClickedCage = g_nCurrentCage;
   UpdateAllCages();
   return true;
 }
@@ -203,7 +201,6 @@ void CCageDlg::mousePressEvent(QMouseEvent* event) {
     const int target = DropTargetAt(point);
     if (target >= 0 && target < kRoomCount) {
       PlaySeNamed("cage.wav");
-      m_nLastClickedCage = target;
       SwitchCage(target);
     } else {
       SetStatus("");
@@ -260,15 +257,17 @@ void CCageDlg::mouseReleaseEvent(QMouseEvent* event) {
 
 void CCageDlg::SwitchCage(int cage) {
   SetStatus("");
+  if (cage < 0 || cage >= kRoomCount || cage == g_nCurrentCage) return;
   const int previous = g_nCurrentCage;
-  const int now = SwitchShownCage(previous, cage, [this](int shown) {
-    g_nCurrentCage = shown;
-    return m_showCage && m_showCage(shown);
-  });
-  g_nCurrentCage = now;
-  if (now == previous) return;
+  g_nCurrentCage = cage;
+  // A cage whose scene cannot be had: the main window shows the previous one
+  // again, and it stays the current cage.
+  if (!m_showCage || !m_showCage(cage)) {
+    g_nCurrentCage = previous;
+    return;
+  }
   UpdateCage(previous, false);
-  UpdateCage(now, true);
+  UpdateCage(cage, true);
 }
 
 void CCageDlg::OnCloseButton() {

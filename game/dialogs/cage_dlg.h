@@ -93,5 +93,4 @@ class CCageDlg : public CBitmapDialog, public CageViewHook, public HamsterHolder
   bool m_bDragging = false;
   bool m_bDragMoved = false;
   QPoint m_dragOffset;
-  int m_nLastClickedCage = 0;
 };

@@ -4,7 +4,9 @@
 
 #include "dialogs_fixture.h"
 #include "game/controls/transparent_static.h"
+#include "game/app/hamster_app.h"
 #include "game/dialogs/cage_dlg.h"
+#include "game/dialogs/game_dialogs.h"
 #include "pet/string_table.h"
 #include "platform/core/file_dialogs.h"
 
@@ -23,7 +25,7 @@ class CageDlgTest : public DialogsTest {
         m_table,
         [this](int cage) {
           m_shown.push_back(cage);
-          return !m_sceneFails || cage == 0;
+          return !m_sceneFails;
         },
         nullptr);
     m_pDialog->Create();
@@ -107,7 +109,7 @@ TEST_F(CageDlgTest, ACageClickShowsItAndAFailedSceneKeepsTheOldOne) {
 
   m_sceneFails = true;
   Click(Dialog(), Dialog().CageIconCentre(6));
-  EXPECT_EQ(m_shown, (std::vector<int>{6, 3}));
+  EXPECT_EQ(m_shown, std::vector<int>{6});
   EXPECT_EQ(g_nCurrentCage, 3);
 }
 
@@ -152,6 +154,23 @@ TEST_F(CageDlgTest, AHamsterGoesToTheWaitingRowAndBack) {
   Drag(Dialog(), Dialog().HamsterIconCentre(kFirstWaitingIndex), Dialog().CageIconCentre(3));
   EXPECT_EQ(Dialog().GetWaitingCount(), 0);
   EXPECT_EQ(Room(3).GetHamsterCount(), 2);
+}
+
+TEST_F(CageDlgTest, TheCageToggleCannotHideTheDialogWhileHamstersWait) {
+  auto waiting = std::make_unique<CHamsterFigure>();
+  waiting->GetRecord().SetFolder("x");
+  ASSERT_TRUE(Dialog().Board().AddWaiting(waiting));
+  theApp.m_pCageDlg = &Dialog();
+  Dialog().show();
+  g_bCageShow = false;
+  ShowGameDialogs(theApp, true);
+  EXPECT_TRUE(Dialog().isVisible());
+  EXPECT_TRUE(g_bCageShow);
+  EXPECT_EQ(ShownTexts(), std::vector<std::string>{StringTableText(2208)});
+  // Hiding everything (a scene) hides it all the same.
+  ShowGameDialogs(theApp, false);
+  EXPECT_FALSE(Dialog().isVisible());
+  theApp.m_pCageDlg = nullptr;
 }
 
 }  // namespace
