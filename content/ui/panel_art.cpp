@@ -61,29 +61,36 @@ QImage PaintBackground() {
     return picture;
 }
 
-void PaintTab(QPainter& paint, int tab, Pet pet, bool firstLook, bool selected) {
-    const double left = kTabLeft[tab];
+QRectF TabBox(int tab, bool selected) {
     const double top = selected ? kTabTop : kTabTop + 6;
-    const QRectF box(left, top, kTabWidth, kTabBottom - top + (selected ? 0 : -2));
+    return QRectF(kTabLeft[tab], top, kTabWidth, kTabBottom - top + (selected ? 0 : -2));
+}
+
+void PaintTabShape(QPainter& paint, int tab, bool firstLook, bool selected) {
     const QColor look = LookColour(firstLook);
     paint.save();
     paint.setPen(QPen(Darker(look, selected ? 0.2 : 0.12), 1.5));
     paint.setBrush(selected ? CardFill(firstLook) : Lighter(Greyed(look), 0.25));
-    paint.drawRoundedRect(box, 11, 11);
-    const QPointF centre(left + kTabWidth / 2, top + (selected ? 24 : 21));
+    paint.drawRoundedRect(TabBox(tab, selected), 11, 11);
+    paint.restore();
+}
+
+// The tab's pet: its face and sex sign, or an empty seat.
+void PaintTabPet(QPainter& paint, int tab, Pet pet, bool firstLook, bool selected) {
+    const QRectF box = TabBox(tab, selected);
+    const QPointF centre(box.center().x(), box.top() + (selected ? 22 : 20));
+    paint.save();
     if (pet == Pet::None) {
         // An empty seat: a dashed ring with a seed waiting in it.
-        paint.setPen(QPen(Darker(look, 0.25), 1.4, Qt::DashLine));
+        paint.setPen(QPen(Darker(LookColour(firstLook), 0.25), 1.4, Qt::DashLine));
         paint.setBrush(QColor(255, 255, 255, 120));
         paint.drawEllipse(centre, 14, 14);
         Seed(paint, centre, 10, 20);
     } else {
-        paint.restore();
         HamsterFace(paint, centre, selected ? 32 : 28, FaceLook{.pale = !selected});
-        paint.save();
         paint.setPen(Qt::NoPen);
         paint.setBrush(Qt::white);
-        const QPointF sign = centre + QPointF(18, 14);
+        const QPointF sign = centre + QPointF(18, 12);
         paint.drawEllipse(sign, 7, 7);
         SexSign(paint, sign, 10, pet == Pet::Male, pet == Pet::Male ? QColor(70, 130, 210) : QColor(226, 96, 140));
     }
@@ -102,10 +109,10 @@ void PaintPlate(QPainter& paint, int slot, Pet pet, bool firstLook, bool selecte
     }
     paint.drawRoundedRect(kPlate[slot], 9, 9);
     paint.setPen(QPen(look, 1.2));
-    paint.setBrush(pet == Pet::None ? QColor(255, 255, 255, 110) : QColor(255, 255, 255));
+    paint.setBrush(pet == Pet::None ? QColor(255, 255, 255, 110) : Lighter(LookColour(firstLook), 0.7));
     paint.drawEllipse(kBadge[slot], 9, 9);
     paint.restore();
-    if (pet != Pet::None) HamsterFace(paint, kBadge[slot] + QPointF(0, 1), 16);
+    if (pet != Pet::None) HamsterFace(paint, kBadge[slot] + QPointF(0, 1.2), 13.5);
 }
 
 QImage PaintTabPicture(const QImage& background, std::array<Pet, 2> pets, int selectedTab, std::array<bool, 2> looks) {
@@ -113,7 +120,8 @@ QImage PaintTabPicture(const QImage& background, std::array<Pet, 2> pets, int se
     QPainter paint(&picture);
     Prepare(paint);
     const int other = 1 - selectedTab;
-    PaintTab(paint, other, pets[other], looks[other], false);
+    PaintTabShape(paint, other, looks[other], false);
+    PaintTabPet(paint, other, pets[other], looks[other], false);
     const bool look = looks[selectedTab];
     paint.setPen(QPen(Darker(LookColour(look), 0.2), 1.5));
     QLinearGradient fill(kCard.topLeft(), kCard.bottomLeft());
@@ -122,11 +130,12 @@ QImage PaintTabPicture(const QImage& background, std::array<Pet, 2> pets, int se
     paint.setBrush(fill);
     paint.drawRoundedRect(kCard, 12, 12);
     Speckle(paint, kCard.adjusted(6, 16, -6, -8), QColor(255, 255, 255, 120), 60, 137u + static_cast<unsigned>(look));
-    PaintTab(paint, selectedTab, pets[selectedTab], look, true);
+    PaintTabShape(paint, selectedTab, look, true);
     // The selected tab opens into the card.
     paint.setPen(Qt::NoPen);
     paint.setBrush(CardFill(look));
     paint.drawRect(QRectF(kTabLeft[selectedTab] + 0.8, 44, kTabWidth - 1.6, 8));
+    PaintTabPet(paint, selectedTab, pets[selectedTab], look, true);
     for (int slot = 0; slot < 2; ++slot) PaintPlate(paint, slot, pets[slot], looks[slot], slot == selectedTab);
     return picture;
 }
