@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdlib>
 
 #include "engine/texture.h"
 #include "engine/wrapping_int.h"
@@ -14,26 +15,6 @@ constexpr std::uint16_t kBlendMask = 0x7BDE;
 
 // 16.16 value of an integer coordinate, at its centre.
 std::int32_t Fixed(std::int32_t value) { return WrapAdd(WrapMul(value, kOne), kHalf); }
-
-// 32-bit divisions, truncating toward zero, of several dividends by one
-// divisor: one floating division for the reciprocal, then a multiply per
-// quotient. The reciprocal is nudged away from zero by 2^-40 (rounding can
-// only add 2^-51 either way), which lifts an exact quotient just past its
-// integer; any other quotient lies at least 1 / |d| from an integer and moves
-// by less than 2^31 / |d| x 2^-39, so it stays on its side. Truncating the
-// product thus gives exactly a / d for every 32-bit a and d != 0, and
-// INT32_MIN / -1 wraps as WrapDiv does.
-class Divider {
-public:
-    explicit Divider(std::int32_t divisor) : m_reciprocal(1.0 / divisor * (1.0 + 0x1p-40)) {}
-    std::int32_t operator()(std::int32_t dividend) const {
-        const auto quotient = static_cast<std::int64_t>(static_cast<double>(dividend) * m_reciprocal);
-        return static_cast<std::int32_t>(static_cast<std::uint32_t>(quotient));
-    }
-
-private:
-    double m_reciprocal;
-};
 
 // (to - from) * 65536: the numerator of a 16.16 step.
 std::int32_t ScaledDifference(std::int32_t from, std::int32_t to) { return WrapMul(WrapSub(to, from), kOne); }
@@ -58,15 +39,14 @@ int Outcode(int x, int y, int left, int right, int top, int bottom) {
 template <class Edge>
 Edge EdgeBetween(std::int32_t x0, std::int32_t u0, std::int32_t v0, std::int32_t x1, std::int32_t u1,
                  std::int32_t v1, std::int32_t rows, bool withTexture) {
-    const Divider perRow(rows);
     Edge edge;
     edge.x = Fixed(x0);
-    edge.dx = perRow(ScaledDifference(x0, x1));
+    edge.dx = WrapDiv(ScaledDifference(x0, x1), rows);
     if (withTexture) {
         edge.u = Fixed(u0);
-        edge.du = perRow(ScaledDifference(u0, u1));
+        edge.du = WrapDiv(ScaledDifference(u0, u1), rows);
         edge.v = Fixed(v0);
-        edge.dv = perRow(ScaledDifference(v0, v1));
+        edge.dv = WrapDiv(ScaledDifference(v0, v1), rows);
     }
     return edge;
 }
@@ -177,8 +157,38 @@ bool HalfReadsInside(const TexelBlock& block, const Edge& left, const Edge& righ
                        std::max<std::int64_t>(left.v, v) + std::max<std::int64_t>(vAcross, 0));
 }
 
-// Screen coordinates whose 16.16 values, and differences of them, fit 32 bits.
+// Screen and texel coordinates whose 16.16 values, and differences of them,
+// fit 32 bits.
 constexpr int kFixedRange = 16384;
+
+std::int64_t Smallest(std::int64_t a, std::int64_t b, std::int64_t c) { return std::min(std::min(a, b), c); }
+std::int64_t Largest(std::int64_t a, std::int64_t b, std::int64_t c) { return std::max(std::max(a, b), c); }
+
+// Whether every read of a triangle that needs no clipping stays inside the
+// block, judged once from its corners instead of half by half. Each edge runs
+// from one corner towards the next and stops short of it, so the left edge's
+// texture coordinates lie between the corners' (16.16, centres). A span is at
+// most |width| + 2 pixels: the edges' distance grows linearly from a corner to
+// the middle row, where it is the width give or take a pixel and the edges'
+// truncation (under a pixel for fewer than 65536 rows). So a span's last
+// pixel lies at most |width| + 1 gradient steps from its first. False when a
+// texture coordinate is too large for 16.16 differences to fit 32 bits.
+bool CornersVouchForReads(const TexelBlock& block, const int* uv, std::int32_t width, std::int32_t dudx,
+                          std::int32_t dvdx) {
+    for (int i = 0; i < 6; ++i) {
+        if (uv[i] < -kFixedRange || uv[i] >= kFixedRange) {
+            return false;
+        }
+    }
+    const std::int64_t steps = std::abs(static_cast<std::int64_t>(width)) + 1;
+    const std::int64_t uAcross = steps * std::abs(static_cast<std::int64_t>(dudx));
+    const std::int64_t vAcross = steps * std::abs(static_cast<std::int64_t>(dvdx));
+    const std::int64_t uMin = Smallest(uv[0], uv[2], uv[4]) * kOne + kHalf;
+    const std::int64_t uMax = Largest(uv[0], uv[2], uv[4]) * kOne + kHalf;
+    const std::int64_t vMin = Smallest(uv[1], uv[3], uv[5]) * kOne + kHalf;
+    const std::int64_t vMax = Largest(uv[1], uv[3], uv[5]) * kOne + kHalf;
+    return block.Holds(uMin - uAcross, uMax + uAcross, vMin - vAcross, vMax + vAcross);
+}
 
 // The rows of a half that needs no clipping and whose every read the scan
 // conversion vouched for: the hot loop, with nothing but the pixel rule per
@@ -296,15 +306,20 @@ void CRasterizer::ScanTriangle(const int* xy, const int* uv, SpanFill&& fill) co
         } else if (divisor < 0 && divisor > -4) {
             divisor = -4;
         }
-        const Divider perPixel(divisor);
-        dudx = perPixel(WrapSub(ScaledDifference(ut, um), WrapMul(longEdge.du, rowsTM)));
-        dvdx = perPixel(WrapSub(ScaledDifference(vt, vm), WrapMul(longEdge.dv, rowsTM)));
+        dudx = WrapDiv(WrapSub(ScaledDifference(ut, um), WrapMul(longEdge.du, rowsTM)), divisor);
+        dvdx = WrapDiv(WrapSub(ScaledDifference(vt, vm), WrapMul(longEdge.dv, rowsTM)), divisor);
     }
     const bool longIsLeft = width > 0;
     // Corners inside a clip rectangle that 16.16 values cover: rows and spans
     // stay inside it by themselves (edges run between their corners).
     const bool clipped = (c0 | c1 | c2) != 0 || top < -kFixedRange || bottom > kFixedRange || left < -kFixedRange ||
                          right > kFixedRange;
+
+    bool triangleVouched = false;
+    if constexpr (kTextured) {
+        triangleVouched =
+            !clipped && CornersVouchForReads(TexelBlock(m_nTexturePitch, m_nTextureHeight), uv, width, dudx, dvdx);
+    }
 
     // Rows of one half from `start` to `end`, with the short edge starting at
     // `start`; both edges are placed at the half's first drawn row.
@@ -317,8 +332,9 @@ void CRasterizer::ScanTriangle(const int* xy, const int* uv, SpanFill&& fill) co
         Edge lng = longEdge;
         lng.Advance(WrapSub(first, yt));
         shortEdge.Advance(WrapSub(first, start));
-        Half half{first, last, longIsLeft ? lng : shortEdge, longIsLeft ? shortEdge : lng, dudx, dvdx, clipped, false};
-        if constexpr (kTextured) {
+        Half half{first, last, longIsLeft ? lng : shortEdge, longIsLeft ? shortEdge : lng, dudx, dvdx, clipped,
+                  triangleVouched};
+        if (kTextured && !triangleVouched) {
             half.vouched = HalfReadsInside(TexelBlock(m_nTexturePitch, m_nTextureHeight), half.left, half.right,
                                            static_cast<std::int64_t>(last) - first, dudx, dvdx);
         }
