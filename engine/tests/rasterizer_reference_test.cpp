@@ -73,14 +73,18 @@ public:
         }
     }
 
-    // Texture coordinates near the texture, now and then anywhere in 16 bits
-    // or beyond.
+    // Texture coordinates near the texture, near the ends of its block (guard
+    // rows included), now and then anywhere in 16 bits or beyond.
     void TextureCoordinates(int* uv, int count, int width, int height) {
         const int kind = Between(0, 9);
+        const int guard = CTexture::kGuardRows;
         for (int i = 0; i < count; ++i) {
-            if (kind < 7) {
+            if (kind < 6) {
                 uv[2 * i] = Between(-2, width + 1);
                 uv[2 * i + 1] = Between(-2, height + 1);
+            } else if (kind < 7) {
+                uv[2 * i] = Between(-3, width + 2);
+                uv[2 * i + 1] = OneIn(2) ? Between(-guard - 2, -guard + 1) : Between(height + guard - 2, height + guard + 1);
             } else if (kind < 9) {
                 uv[2 * i] = Between(-32768, 32767);
                 uv[2 * i + 1] = Between(-32768, 32767);
