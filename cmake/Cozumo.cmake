@@ -24,6 +24,9 @@ endfunction()
 # tests/slow_*.cpp (soak and fuzz smoke runs) go into a second program that also
 # carries the label "slow".
 function(cozumo_tests label)
+  if(FUZZ)
+    return()  # a fuzz build holds the fuzz targets' runs only
+  endif()
   cmake_parse_arguments(ARG "" "FOLDER" "DEPS" ${ARGN})
   if(NOT ARG_FOLDER)
     set(ARG_FOLDER ${CMAKE_CURRENT_SOURCE_DIR})
