@@ -164,8 +164,10 @@ bool Profile::WriteString(std::string_view section, std::string_view key, std::s
 {
     section = Trim(section);
     key = Trim(key);
+    // A key starting with '[' or ';' would be written as a heading or a comment.
     if (section.empty() || key.empty() || HoldsLineBreak(section) || HoldsLineBreak(key) || HoldsLineBreak(value) ||
-        section.find(']') != std::string_view::npos || key.find('=') != std::string_view::npos)
+        section.find(']') != std::string_view::npos || key.find('=') != std::string_view::npos ||
+        key.front() == '[' || IsComment(key))
         return false;
 
     ProfileText profile = ReadProfile(m_path);

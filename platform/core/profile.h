@@ -31,7 +31,8 @@ public:
 
     // True when the file now holds the value; false when it could not be
     // written (the file then keeps its old contents) or when a name or the
-    // value holds a line break (or a name an '=' or ']').
+    // value holds a line break (or a name an '=' or ']', or a key starts
+    // with '[' or ';', so that it would read as a heading or a comment).
     bool WriteString(std::string_view section, std::string_view key, std::string_view value);
     bool WriteInt(std::string_view section, std::string_view key, int value);
 

@@ -90,14 +90,19 @@ TEST_F(ProfileTest, WriteCreatesTheFile)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_folder.Path()), {}), 1);   // no temp file left
 }
 
-TEST_F(ProfileTest, RefusesLineBreaksInNamesAndValues)
+TEST_F(ProfileTest, RefusesNamesAndValuesThatWouldNotReadBack)
 {
     std::filesystem::path path = Ini("[s]\nk=1\n");
     Profile profile(path);
     EXPECT_FALSE(profile.WriteString("s", "k", "2\n[evil]"));
     EXPECT_FALSE(profile.WriteString("s]x", "k", "2"));
     EXPECT_FALSE(profile.WriteString("s", "a=b", "2"));
+    // A key line starting so would read back as a section heading or a comment.
+    EXPECT_FALSE(profile.WriteString("s", "[k", "2"));
+    EXPECT_FALSE(profile.WriteString("s", " ;k", "2"));
     EXPECT_EQ(ReadText(path), "[s]\nk=1\n");
+    EXPECT_TRUE(profile.WriteString("s", "k[;", "2"));
+    EXPECT_EQ(profile.GetString("s", "k[;", "none"), "2");
 }
 
 TEST_F(ProfileTest, FailedWriteIsReportedAndChangesNothing)
