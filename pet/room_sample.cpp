@@ -78,18 +78,29 @@ void AddSampleHamsters(CRoom& room) {
   room.AddHamster(female, -1);
 }
 
-int SingleRoomSanitation::GetSanitation(int cage) const {
-  return cage == m_room.GetCage() ? m_room.GetSanitation() : 0;
+CRoom* SampleRoomsSanitation::Find(int cage) const {
+  for (const auto& room : m_rooms) {
+    if (room->GetCage() == cage) return room.get();
+  }
+  return nullptr;
 }
 
-void SingleRoomSanitation::SetSanitation(int cage, int value) {
-  if (cage == m_room.GetCage()) m_room.SetSanitation(value);
+int SampleRoomsSanitation::GetSanitation(int cage) const {
+  const CRoom* room = Find(cage);
+  return room ? room->GetSanitation() : 0;
 }
 
-SampleCage::SampleCage() {
+void SampleRoomsSanitation::SetSanitation(int cage, int value) {
+  if (CRoom* room = Find(cage)) room->SetSanitation(value);
+}
+
+SampleCage::SampleCage(int count) {
   SetProgramCageSanitation(&m_sanitation);
-  FurnishSampleCage(m_room);
-  AddSampleHamsters(m_room);
+  for (int cage = 0; cage < count; ++cage) {
+    m_rooms.push_back(std::make_unique<CRoom>(cage));
+    FurnishSampleCage(*m_rooms.back());
+    AddSampleHamsters(*m_rooms.back());
+  }
 }
 
 SampleCage::~SampleCage() { SetProgramCageSanitation(nullptr); }

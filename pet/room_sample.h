@@ -1,10 +1,11 @@
 #pragma once
 
-// A furnished cage with two hamsters, built from the game folder's own
-// tables, models and motions: what the soak test, the step benchmark and the
+// Furnished cages with two hamsters each, built from the game folder's own
+// tables, models and motions: what the soak runs, the step benchmark and the
 // contact-sheet tool run.
 
 #include <memory>
+#include <vector>
 
 #include "pet/cage_sanitation.h"
 #include "pet/room.h"
@@ -32,29 +33,33 @@ std::unique_ptr<CHamsterFigure> MakeSampleHamster(const CRoom& room, int sex, in
 // one, a friendly pair that meets now and then.
 void AddSampleHamsters(CRoom& room);
 
-// The sanitation of one room, for programs that have no room table.
-class SingleRoomSanitation final : public CageSanitation {
+// The sanitation of the sample rooms, for programs that have no room table.
+class SampleRoomsSanitation final : public CageSanitation {
  public:
-  explicit SingleRoomSanitation(CRoom& room) : m_room(room) {}
+  explicit SampleRoomsSanitation(std::vector<std::unique_ptr<CRoom>>& rooms) : m_rooms(rooms) {}
   int GetSanitation(int cage) const override;
   void SetSanitation(int cage, int value) override;
 
  private:
-  CRoom& m_room;
+  CRoom* Find(int cage) const;
+
+  std::vector<std::unique_ptr<CRoom>>& m_rooms;
 };
 
-// Cage 0, furnished, with the sample pair, whose sanitation is the program's
-// cage sanitation while it lives. Create it after LoadCageWorldTables.
+// Cages 0 to count - 1, each furnished, with the sample pair; their
+// sanitation is the program's cage sanitation while they live. Create it
+// after LoadCageWorldTables.
 class SampleCage {
  public:
-  SampleCage();
+  explicit SampleCage(int count = 1);
   ~SampleCage();
   SampleCage(const SampleCage&) = delete;
   SampleCage& operator=(const SampleCage&) = delete;
 
-  CRoom& Room() { return m_room; }
+  CRoom& Room(int cage = 0) { return *m_rooms.at(static_cast<std::size_t>(cage)); }
+  int Count() const { return static_cast<int>(m_rooms.size()); }
 
  private:
-  CRoom m_room{0};
-  SingleRoomSanitation m_sanitation{m_room};
+  std::vector<std::unique_ptr<CRoom>> m_rooms;
+  SampleRoomsSanitation m_sanitation{m_rooms};
 };
