@@ -10,6 +10,8 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include "platform/core/write_faults.h"
+
 namespace platform {
 namespace {
 
@@ -221,11 +223,24 @@ std::optional<std::string> Files::ReadFile(const fs::path& path, std::uintmax_t 
 
 bool Files::WriteFileAtomic(const fs::path& path, std::string_view bytes)
 {
+    const WriteFaults::Fault fault = WriteFaults::Next();
+    if (fault == WriteFaults::Fault::Stopped) return false;
     const fs::path target = WithoutTrailingSeparator(path);
     if (!target.has_filename()) return false;
     std::string temp = target.string() + ".tmp-XXXXXX";
     int fd = ::mkstemp(temp.data());
     if (fd < 0) return false;
+    if (fault == WriteFaults::Fault::Torn) {
+        WriteAll(fd, bytes.substr(0, bytes.size() / 2));
+        ::close(fd);
+        return false;
+    }
+    if (fault == WriteFaults::Fault::NoSpace) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        errno = ENOSPC;
+        return false;
+    }
     bool ok = WriteAll(fd, bytes) && ::fchmod(fd, 0644) == 0 && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/write_faults.h"
 #include "temp_folder.h"
 
 namespace platform {
@@ -183,6 +184,38 @@ TEST_F(FilesTest, AtomicWriteReplacesTheFile)
     EXPECT_FALSE(Files::WriteFileAtomic(m_temp / "folder", "x"));
     EXPECT_TRUE(Files::IsFolder(m_temp / "folder"));
     EXPECT_FALSE(Files::WriteFileAtomic(m_temp / "missing" / "save", "x"));
+}
+
+TEST_F(FilesTest, PlannedWriteFaultsStopOrFillAtTheirWrite)
+{
+    // Three writes; the second dies half way, so it and the third never land.
+    WriteFaults::StopAt(2);
+    EXPECT_TRUE(Files::WriteFileAtomic(m_temp / "a", "new a"));
+    WriteText(m_temp / "b", "old b");
+    EXPECT_FALSE(Files::WriteFileAtomic(m_temp / "b", "new b!"));
+    EXPECT_FALSE(Files::WriteFileAtomic(m_temp / "c", "new c"));
+    EXPECT_EQ(WriteFaults::Count(), 3);
+    EXPECT_EQ(ReadText(m_temp / "a"), "new a");
+    EXPECT_EQ(ReadText(m_temp / "b"), "old b");
+    EXPECT_FALSE(fs::exists(m_temp / "c"));
+    const std::vector<std::string> names = NamesIn(m_temp.Path());
+    ASSERT_EQ(names.size(), 3u) << "the torn temp file stays, as after a kill";
+    EXPECT_EQ(names[2].substr(0, 6), "b.tmp-");
+    EXPECT_EQ(ReadText(m_temp / names[2]), "new");
+
+    // A full disk from the second write on: nothing is left behind.
+    fs::remove(m_temp / names[2]);
+    WriteFaults::NoSpaceFrom(2);
+    EXPECT_TRUE(Files::WriteFileAtomic(m_temp / "a", "newer a"));
+    EXPECT_FALSE(Files::WriteFileAtomic(m_temp / "b", "newer b"));
+    EXPECT_EQ(errno, ENOSPC);
+    EXPECT_FALSE(Files::Copy(m_temp / "a", m_temp / "b"));
+    EXPECT_EQ(ReadText(m_temp / "b"), "old b");
+    EXPECT_EQ(NamesIn(m_temp.Path()), (std::vector<std::string>{"a", "b"}));
+
+    WriteFaults::Clear();
+    EXPECT_TRUE(Files::WriteFileAtomic(m_temp / "b", "newer b"));
+    EXPECT_EQ(WriteFaults::Count(), 1);
 }
 
 TEST_F(FilesTest, FullDiskLeavesTheOldFileWhole)
