@@ -1,19 +1,16 @@
 // Hamster records: a refused file leaves the record as it was; a read one
 // writes bytes that read back as the same record, and as the same bytes.
-#include <sstream>
+#include <string>
 
 #include "fuzz/support/fuzz_support.h"
 #include "pet/hamster_record.h"
 
 namespace {
 
-std::string Describe(const CHamsterRecord& r) {
-  std::ostringstream out;
-  out << r.GetVitality() << ' ' << r.GetSex() << ' ' << r.GetName() << ' ' << r.GetCoat() << ' ' << r.GetIntimacy()
-      << ' ' << r.GetParam400() << ' ' << r.GetHealth() << ' ' << r.GetHunger() << ' ' << r.GetCharacter() << ' '
-      << r.GetMotion() << ' ' << r.GetStress() << ' ' << r.GetCageIndex() << ' ' << r.GetFolder() << ' '
-      << r.GetBirth() << ' ' << r.GetTexture() << ' ' << r.GetSlot();
-  return out.str();
+// Every stored field (the file's bytes) and what the record keeps of its own.
+std::string Describe(const CHamsterRecord& record) {
+  return record.ToBytes() + "|" + record.GetFolder() + "|" + std::to_string(record.GetSlot()) + "|" +
+         std::to_string(record.GetBirth());
 }
 
 CHamsterRecord Before() {

@@ -16,6 +16,14 @@ std::filesystem::path g_folder;
 platform::RecordingMessages g_messages;
 platform::TestClock g_clock{1'700'000'000};
 
+// Most targets write every input to a file: in memory where the machine has
+// a memory file system, a disk would slow them a hundredfold.
+std::filesystem::path ScratchFolder() {
+  std::error_code error;
+  if (std::filesystem::is_directory("/dev/shm", error) && ::access("/dev/shm", W_OK) == 0) return "/dev/shm";
+  return std::filesystem::temp_directory_path();
+}
+
 void RemoveGameFolder() {
   std::error_code ignored;
   std::filesystem::remove_all(g_folder, ignored);
@@ -32,7 +40,7 @@ int Initialize(SeedWriter writeSeeds) {
   if (const char* seeds = std::getenv("COZUMO_FUZZ_WRITE_SEEDS")) {
     g_folder = std::filesystem::path(seeds) / ("game-" + std::to_string(::getpid()));
   } else {
-    g_folder = std::filesystem::temp_directory_path() / ("cozumo-fuzz-" + std::to_string(::getpid()));
+    g_folder = ScratchFolder() / ("cozumo-fuzz-" + std::to_string(::getpid()));
   }
   RemoveGameFolder();
   std::filesystem::create_directories(g_folder / "dat");
