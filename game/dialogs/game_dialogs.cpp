@@ -87,6 +87,7 @@ void DestroyGameDialogs(CHamsterApp& app) {
     if (app.m_pCageDlg != nullptr) rooms->RemoveHolder(app.m_pCageDlg);
   }
   app.m_pWaitingRow = nullptr;
+  if (app.m_pCageDlg != nullptr) app.m_pCageDlg->Board().SettleWaitingOnDisk();
   delete app.m_pMenuPanel;
   app.m_pMenuPanel = nullptr;
   delete app.m_pCageDlg;

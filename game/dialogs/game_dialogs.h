@@ -18,6 +18,6 @@ void PlaceGameDialogs(CHamsterApp& app);
 // should go while hamsters wait refuses and stays.
 void ShowGameDialogs(CHamsterApp& app, bool show);
 
-// Detached from the hooks and deleted; hamsters still waiting are dropped
-// (their records are on disk and come back at the next start).
+// Detached from the hooks and deleted; hamsters still waiting have their
+// records saved for cages with room, and come back there at the next start.
 void DestroyGameDialogs(CHamsterApp& app);

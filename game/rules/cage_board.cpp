@@ -116,6 +116,24 @@ std::vector<std::string> CageBoard::WaitingFolders() const {
   return folders;
 }
 
+void CageBoard::SettleWaitingOnDisk() const {
+  std::array<int, kRoomCount> taken{};
+  for (int cage = 0; cage < kRoomCount; ++cage) {
+    const CRoom* room = Room(cage);
+    taken[static_cast<std::size_t>(cage)] =
+        room == nullptr ? kRoomSlots : room->GetHamsterCount() + (g_pWalkingHamster && g_nWalkingCage == cage ? 1 : 0);
+  }
+  for (const auto& hamster : m_waiting) {
+    for (int cage = 0; cage < kRoomCount; ++cage) {
+      if (taken[static_cast<std::size_t>(cage)] >= kRoomSlots) continue;
+      ++taken[static_cast<std::size_t>(cage)];
+      hamster->GetRecord().SetCage(cage);
+      hamster->GetRecord().Save();
+      break;
+    }
+  }
+}
+
 int CageBoard::CountHamsters() const {
   int count = g_pWalkingHamster ? 1 : 0;
   for (const CRoom* room : m_rooms) count += room != nullptr ? room->GetHamsterCount() : 0;

@@ -60,6 +60,11 @@ class CageBoard {
   int GetWaitingCount() const { return static_cast<int>(m_waiting.size()); }
   std::vector<std::string> WaitingFolders() const;
 
+  // The game ends with hamsters still waiting (a session end asks nobody):
+  // each record is saved for a cage with a free slot, so the next start
+  // finds it a home. Those that find none keep their records as they were.
+  void SettleWaitingOnDisk() const;
+
   // Hamsters in the cages, plus the one out walking.
   int CountHamsters() const;
   // An import has room: fewer than 16 hamsters in the game with the waiting

@@ -59,6 +59,16 @@ struct RuleCase {
   std::string status;
 };
 
+template <std::size_t N, typename Judge>
+void ExpectVerdicts(const RuleCase (&cases)[N], Judge judge) {
+  for (const RuleCase& c : cases) {
+    SCOPED_TRACE(c.index);
+    const DragVerdict verdict = judge(c.index);
+    EXPECT_EQ(verdict.allowed, c.allowed);
+    EXPECT_EQ(verdict.status, c.status);
+  }
+}
+
 TEST_F(CageBoardTest, WhichHamstersMayBeDragged) {
   const RuleCase cases[] = {
       {0, false, "部屋の屋根が赤い時は移動させられません"},
@@ -73,12 +83,7 @@ TEST_F(CageBoardTest, WhichHamstersMayBeDragged) {
       {-1, false, ""},
       {40, false, ""},
   };
-  for (const RuleCase& c : cases) {
-    SCOPED_TRACE(c.index);
-    const DragVerdict verdict = m_board.CanDrag(c.index, kCurrent);
-    EXPECT_EQ(verdict.allowed, c.allowed);
-    EXPECT_EQ(verdict.status, c.status);
-  }
+  ExpectVerdicts(cases, [&](int index) { return m_board.CanDrag(index, kCurrent); });
 }
 
 TEST_F(CageBoardTest, WhereAHamsterMayBeDropped) {
@@ -94,12 +99,7 @@ TEST_F(CageBoardTest, WhereAHamsterMayBeDropped) {
       {kNoTarget, false, ""},
       {8, false, ""},
   };
-  for (const RuleCase& c : cases) {
-    SCOPED_TRACE(c.index);
-    const DragVerdict verdict = m_board.CanDrop(c.index, kCurrent);
-    EXPECT_EQ(verdict.allowed, c.allowed);
-    EXPECT_EQ(verdict.status, c.status);
-  }
+  ExpectVerdicts(cases, [&](int index) { return m_board.CanDrop(index, kCurrent); });
 }
 
 TEST_F(CageBoardTest, TheWalkingHamsterShowsInItsSlotAndCounts) {
@@ -184,6 +184,16 @@ TEST_F(CageBoardTest, RemovingFromTheRowClosesTheGap) {
   EXPECT_EQ(FolderAt(18), "");
   EXPECT_EQ(m_board.RemoveWaiting(5), nullptr);
   EXPECT_EQ(m_board.GetWaitingCount(), 2);
+}
+
+TEST_F(CageBoardTest, HamstersStillWaitingAtTheEndAreSavedForCagesWithRoom) {
+  // Cage 0 has one free slot, cage 3 one, cage 4 none (its walker's slot
+  // stays free), cages 5 to 7 two each: more room than hamsters.
+  for (const char* folder : {"k", "l", "m", "n", "o"}) AddWaiting(folder);
+  m_board.SettleWaitingOnDisk();
+  const std::vector<int> expected = {0, 3, 5, 5, 6, 6, 7};
+  const std::vector<std::string> folders = {"i", "j", "k", "l", "m", "n", "o"};
+  for (std::size_t i = 0; i < folders.size(); ++i) EXPECT_EQ(SavedCage(folders[i]), expected[i]) << folders[i];
 }
 
 }  // namespace
