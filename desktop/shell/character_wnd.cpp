@@ -97,6 +97,9 @@ std::optional<int> CCharacterWnd::CallPlugIn(const std::string&, const std::stri
 bool CCharacterWnd::Tick()
 {
     if (!IsLoaded()) return true;
+    // The mouse sensor's reading of the target; it also brings the heading
+    // back within one turn, which the turns toward an entry's angle rely on.
+    m_controller.TargetGeometry(Desktop().targetX, Desktop().targetY);
     const bool alive = m_controller.Step();
     m_controller.ApplyHeading();
     Composite();

@@ -58,6 +58,9 @@ bool CZRApp::InitInstance(const std::string& definition)
     m_frame = std::make_unique<CMainFrame>([this](bool active) { OnActivate(active); },
                                            [this](const QString& file) { LoadDefinition(file.toStdString()); });
     m_frame->show();
+    // A new screen size: the same scale over the new walking area.
+    QObject::connect(QGuiApplication::primaryScreen(), &QScreen::geometryChanged, m_frame.get(),
+                     [this] { m_characterWnd.SetScale(-1.0); });
     m_ending = std::make_unique<platform::TerminationRequests>([this] { CloseFrame(); });
 
     std::filesystem::path path = definition;
