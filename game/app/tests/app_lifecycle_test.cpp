@@ -5,6 +5,7 @@
 #include "game/windows/tray_icon.h"
 #include "started_game_fixture.h"
 #include "platform/core/files.h"
+#include "platform/core/processes.h"
 #include "platform/core/program_names.h"
 #include "platform/core/single_instance.h"
 #include "platform/core/window_channel.h"
@@ -310,6 +311,87 @@ TEST_F(MainFrameTest, ADoubleClickWakesTheShownCagesHamsters) {
     ASSERT_NE(brain, nullptr);
     EXPECT_EQ(brain->m_bWindowClickFlag, 1) << slot;
   }
+}
+
+}  // namespace
+
+namespace {
+
+struct PanelAndCageView : MenuPanelHook, CageViewHook {
+  void SetPetState(int, int) override {}
+  void UpdateButtons(int, int) override {}
+  void SetCage(int cage) override { panelCages.push_back(cage); }
+  void UpdatePetNames() override {}
+  void UpdateCage(int cage) override { updatedCages.push_back(cage); }
+  std::vector<int> panelCages;
+  std::vector<int> updatedCages;
+};
+
+class RunawayTest : public StartedGameTest {
+ protected:
+  void SetUp() override {
+    StartedGameTest::SetUp();
+    platform::SetProgramProcesses(&m_processes);
+    WriteBytes("sl/pip", "the desktop program");
+  }
+  void TearDown() override {
+    StartedGameTest::TearDown();
+    platform::SetProgramProcesses(nullptr);
+  }
+  // Seeds the generator so that the next draw lets the check go on.
+  static void SeedForARunaway() {
+    for (std::uint32_t seed = 1;; ++seed) {
+      platform::SeedRand(seed);
+      if (platform::Rand() % 100 <= 5) {
+        platform::SeedRand(seed);
+        return;
+      }
+    }
+  }
+  // Starts of the desktop program (start-up also runs the desktop's own tools).
+  int DesktopStarts() const {
+    int n = 0;
+    for (const auto& started : m_processes.Log()) n += started.program.filename() == "pip";
+    return n;
+  }
+  platform::RecordingProcesses m_processes;
+  PanelAndCageView m_views;
+};
+
+TEST_F(RunawayTest, AMotherNeverRunsAwayAndOneFromAnotherCageLeavesThePanelOnTheShownCage) {
+  SaveHamster("a", 0, 2);  // mothers in the shown cage
+  SaveHamster("b", 0, 2);
+  SaveHamster("c", 5, 1);
+  ASSERT_TRUE(theApp.InitInstance());
+  theApp.GetRooms()->AttachMenuPanel(&m_views);
+  theApp.GetRooms()->AttachCageView(&m_views);
+  for (int i = 0; i < 20; ++i) {
+    if (g_pWalkingHamster) break;
+    SeedForARunaway();
+    theApp.CheckDesertion();
+  }
+  ASSERT_TRUE(g_pWalkingHamster);
+  EXPECT_EQ(g_pWalkingHamster->GetRecord().GetFolder(), "c");
+  EXPECT_EQ(g_nWalkingCage, 5);
+  EXPECT_EQ(theApp.GetRoom(0)->GetHamsterCount(), 2);
+  EXPECT_EQ(m_views.updatedCages, std::vector<int>{5});
+  EXPECT_TRUE(m_views.panelCages.empty());
+  EXPECT_EQ(DesktopStarts(), 1);
+  theApp.GetRooms()->AttachMenuPanel(nullptr);
+  theApp.GetRooms()->AttachCageView(nullptr);
+}
+
+TEST_F(RunawayTest, WhenEveryHamsterIsAMotherNobodyLeaves) {
+  SaveHamster("a", 0, 2);
+  SaveHamster("b", 3, 2);
+  ASSERT_TRUE(theApp.InitInstance());
+  for (int i = 0; i < 20; ++i) {
+    SeedForARunaway();
+    theApp.CheckDesertion();
+  }
+  EXPECT_FALSE(g_pWalkingHamster);
+  EXPECT_EQ(theApp.CountHamsters(), 2);
+  EXPECT_EQ(DesktopStarts(), 0);
 }
 
 }  // namespace
