@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
     if (theApp.m_pMainFrame != nullptr) {
       theApp.m_pMainFrame->CloseConfirmed();
     } else {
-      QCoreApplication::quit();
+      QCoreApplication::exit(0);
     }
   });
 

@@ -4,7 +4,8 @@
 # furnished cage. Each start is checked by what the main window shows against
 # the cage's background picture, each exit (SIGTERM, which saves like a
 # confirmed close) by the files it leaves, and a second start by finding the
-# same hamsters.
+# same hamsters; there the player cleans the cage from the menu panel and
+# switches to another cage in the cage dialog.
 #
 #   game_e2e.sh COZUMO SAVED_GAME GAME_FOLDER
 set -euo pipefail
@@ -50,8 +51,9 @@ make_game_folder() {
 }
 
 # The game's windows are all titled Pelliwink: the main window is the one of
-# the cage picture's size; any other is a message box, answered with Return
-# (and noted, so the log shows it).
+# the cage picture's size, the menu panel the one to its left, the cage dialog
+# the one to its right.
+window_x() { xdotool getwindowgeometry "$1" | awk '/Position/ {split($2, p, ","); print p[1]}'; }
 main_window() {
   local id
   for id in $(xdotool search --onlyvisible --name '^Pelliwink$' 2>/dev/null); do
@@ -59,11 +61,29 @@ main_window() {
       echo "$id"
       return 0
     fi
-    echo "a message box came up; answering it" >&2
-    xdotool windowfocus --sync "$id" key Return 2>/dev/null || true
   done
   return 1
 }
+# side_window left|right: the visible game window on that side of the main one.
+side_window() {
+  local main id x mx
+  main=$(main_window) || return 1
+  mx=$(window_x "$main")
+  for id in $(xdotool search --onlyvisible --name '^Pelliwink$' 2>/dev/null); do
+    [ "$id" != "$main" ] || continue
+    x=$(window_x "$id")
+    if { [ "$1" = left ] && [ "$x" -lt "$mx" ]; } || { [ "$1" = right ] && [ "$x" -gt "$mx" ]; }; then
+      echo "$id"
+      return 0
+    fi
+  done
+  return 1
+}
+# Every visible top-level window (the scenes have no title).
+visible_windows() { xdotool search --onlyvisible --maxdepth 1 --name '' 2>/dev/null | wc -l; }
+# windows_now -gt|-eq N: the count of visible windows compared with N now.
+windows_now() { [ "$(visible_windows)" "$1" "$2" ]; }
+click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 
 window=
 start_game() {
@@ -129,20 +149,53 @@ n=$(differing "$work/furnished.png" "$work/background.png")
 saved=$(make_game_folder saved)
 "$saved_game" write "$saved" 1
 "$saved_game" list "$saved" > "$work/hamsters-before"
-[ "$(wc -l < "$work/hamsters-before")" -eq 2 ] || fail "the saved game holds no two hamsters"
+[ "$(grep -vc '^cage' "$work/hamsters-before")" -eq 2 ] || fail "the saved game holds no two hamsters"
 start_game "$saved"
 shot saved
 n=$(differing "$work/saved.png" "$work/furnished.png")
 [ "${n%.*}" -gt 300 ] || fail "the hamsters do not show ($n pixels differ from the furnished cage)"
 stop_game "$saved"
 "$saved_game" list "$saved" > "$work/hamsters-after"
-diff "$work/hamsters-before" "$work/hamsters-after" || fail "exit changed which hamsters live where"
+diff <(grep -v '^cage' "$work/hamsters-before") <(grep -v '^cage' "$work/hamsters-after") ||
+  fail "exit changed which hamsters live where"
 
 start_game "$saved"
 shot again
 n=$(differing "$work/again.png" "$work/furnished.png")
 [ "${n%.*}" -gt 300 ] || fail "the second start shows no hamsters ($n pixels differ)"
+
+# Clean, on the menu panel: its scene shows, then goes.
+wait_for 10 side_window left > /dev/null || fail "no menu panel"
+panel=$(side_window left)
+windows=$(visible_windows)
+click "$panel" 40 308
+wait_for 5 windows_now -gt "$windows" || fail "cleaning showed no scene"
+wait_for 10 windows_now -eq "$windows" || fail "the cleaning scene stays"
+
+# The Cage toggle on the main window, then cage 1 in the cage dialog. The end
+# of the cleaning scene's sound still throws clicks away, so the toggle is
+# clicked again until the dialog shows.
+for attempt in 1 2 3 4 5; do
+  click "$window" 425 428
+  if wait_for 2 side_window right > /dev/null; then break; fi
+done
+side_window right > /dev/null || fail "the Cage toggle showed no cage dialog"
+cages=$(side_window right)
+click "$cages" 58 140
+sleep 1
+shot switched
+convert "bmp:$game_dir/2d/y.qd" "$work/background1.png"
+n=$(differing "$work/switched.png" "$work/background1.png")
+[ "${n%.*}" -lt 500 ] || fail "cage 1 is not shown after its icon was clicked ($n pixels differ from its background)"
 stop_game "$saved"
+
 "$saved_game" list "$saved" > "$work/hamsters-again"
-diff "$work/hamsters-before" "$work/hamsters-again" || fail "the second start lost hamsters"
+diff <(grep -v '^cage' "$work/hamsters-before") <(grep -v '^cage' "$work/hamsters-again") ||
+  fail "the second start lost hamsters"
+before=$(awk '/^cage 0 / {print $4}' "$work/hamsters-before")
+after=$(awk '/^cage 0 / {print $4}' "$work/hamsters-again")
+[ "$after" -gt "$before" ] || fail "cleaning left the sanitation of cage 0 at $after (it was $before)"
+grep -q '^currentCage=1' "$saved/rooms/Carivo.ini" || fail "the cage shown at exit is not saved"
+grep -q '^cageShow=1' "$saved/rooms/Carivo.ini" || fail "the cage dialog shown at exit is not saved"
+grep -q '^mainShow=1' "$saved/rooms/Carivo.ini" || fail "the menu panel shown at exit is not saved"
 echo "end to end: passed"

@@ -3,7 +3,8 @@
 // itself writes them; and the list of the hamsters a game folder holds.
 //
 //   saved_game write GAME_FOLDER CAGES   cages 0..CAGES-1, furnished, two hamsters each
-//   saved_game list GAME_FOLDER          one line per hamster: folder, cage, name
+//   saved_game list GAME_FOLDER          one line per hamster (folder, cage, name),
+//                                        then one per cage (its sanitation)
 
 #include <cstdio>
 #include <cstdlib>
@@ -53,6 +54,7 @@ int Write(int cages) {
 }
 
 int List() {
+  if (!LoadCageWorldTables()) return 1;
   const auto entries = platform::Files::List(platform::GamePath::Resolve(".\\rooms\\"));
   if (!entries) return 1;
   for (const platform::FolderEntry& entry : *entries) {
@@ -61,6 +63,10 @@ int List() {
     record.SetFolder(entry.name);
     if (record.Read() != RecordRead::Read) continue;
     std::printf("%s %d %s\n", entry.name.c_str(), record.GetCageIndex(), record.GetName().c_str());
+  }
+  for (int cage = 0; cage < kRoomCount; ++cage) {
+    CRoom room(cage);
+    if (room.Load()) std::printf("cage %d sanitation %d\n", cage, room.GetSanitation());
   }
   return 0;
 }

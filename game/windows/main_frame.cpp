@@ -214,7 +214,8 @@ void CMainFrame::CloseConfirmed() {
   // No tick runs from here to the exit.
   g_bModalOpen = true;
   hide();
-  QCoreApplication::quit();
+  // exit, not quit: quit would first ask every window to close.
+  QCoreApplication::exit(0);
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
