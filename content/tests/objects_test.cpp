@@ -200,8 +200,9 @@ void ExpectTexelsInside(const CModel& model, const CTexture& texture) {
     for (int c = 0; c < polygon.cornerCount; ++c) {
       const int u = polygon.corners[c].u, v = polygon.corners[c].v;
       ASSERT_TRUE(u >= 0 && u < texture.Width() && v >= 0 && v < texture.Height()) << "polygon " << i;
-      if ((polygon.attribute & POLY_KEYED) == 0)
+      if ((polygon.attribute & POLY_KEYED) == 0) {
         EXPECT_NE(texture.Texels16()[v * texture.Width() + u], kKey) << "polygon " << i << " corner " << c;
+      }
     }
   }
 }
