@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "game/rules/cage_board.h"
+#include "game/rules/game_folders.h"
 #include "pet/folders.h"
 #include "pet/hamster_figure.h"
 #include "pet/hamster_id.h"
@@ -32,14 +33,6 @@ constexpr int kMaxCharacter = 10;
 constexpr int kFemale = 0;
 constexpr int kMale = 1;
 constexpr int kMother = 2;
-
-bool IsInside(const fs::path& path, const fs::path& folder) {
-  std::error_code error;
-  const fs::path root = fs::weakly_canonical(folder, error);
-  if (error) return false;
-  const fs::path relative = path.lexically_relative(root);
-  return !relative.empty() && *relative.begin() != "..";
-}
 
 // The record's bytes end where its last field does: anything after it is
 // not a hamster file's.
@@ -77,10 +70,7 @@ std::optional<std::string> ReadSource(const fs::path& source) {
   const fs::path real = fs::canonical(source, error);
   if (error || !fs::is_regular_file(real, error)) return std::nullopt;
   // The game's own files are never taken in as a new hamster.
-  if (IsInside(real, platform::GamePath::ProgramFolder()) ||
-      IsInside(real, platform::GamePath::Resolve(kRoomsFolder))) {
-    return std::nullopt;
-  }
+  if (IsInsideGameFolders(real)) return std::nullopt;
   const std::uintmax_t size = fs::file_size(real, error);
   if (error || size > kMaxFileBytes) return std::nullopt;
   return platform::Files::ReadFile(real);
