@@ -4,6 +4,7 @@ UiPictures PaintUiPictures(const HamsterArtist& artist) {
     UiPictures out;
     PaintMenuPanel(out);
     PaintCageDialog(out);
+    PaintShop(out);
     PaintToggles(out);
     PaintIcons(out);
     PaintTitlePictures(artist, out);

@@ -22,6 +22,7 @@ using UiPictures = std::vector<UiPicture>;
 
 void PaintMenuPanel(UiPictures& out);
 void PaintCageDialog(UiPictures& out);
+void PaintShop(UiPictures& out);
 void PaintToggles(UiPictures& out);
 void PaintIcons(UiPictures& out);
 // The splash and the about box, with the game's own hamster drawn in.

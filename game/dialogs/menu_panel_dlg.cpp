@@ -11,6 +11,7 @@
 #include "game/app/hamster_app.h"
 #include "game/controls/bitmap_button.h"
 #include "game/controls/picture_loader.h"
+#include "game/dialogs/shop_dlg.h"
 #include "game/rules/care_commands.h"
 #include "pet/data_file.h"
 #include "pet/hamster_figure.h"
@@ -39,7 +40,7 @@ struct ButtonPlace {
 };
 constexpr ButtonPlace kButtons[] = {
     {kButtonFeed, "M_ESAAGE", {16, 238}, true},   {kButtonRefill, "M_ESAIRE", {15, 268}, false},
-    {kButtonClean, "M_CLEAN", {15, 298}, false},  {kButtonShop, "M_SHOP", {15, 328}, true},
+    {kButtonClean, "M_CLEAN", {15, 298}, false},  {kButtonShop, "M_SHOP", {15, 328}, false},
     {kButtonLayout, "M_LAYOUT", {15, 358}, true}, {kButtonOption, "M_OPTION", {15, 388}, true},
     {kButtonExit, "M_EXIT", {15, 418}, false},    {kButtonSend1, "M_SEND1", {28, 199}, true},
     {kButtonSend2, "M_SEND2", {28, 199}, true},   {kButtonData1, "M_DATA1", {28, 172}, true},
@@ -70,6 +71,7 @@ bool CMenuPanelDlg::Create() {
   for (int id : {kButtonSend2, kButtonData2, kButtonWalk2, kButtonReturn1, kButtonReturn2}) m_buttons[id]->hide();
   connect(m_buttons[kButtonRefill], &CBitmapButton::clicked, this, [this] { OnFoodRefill(); });
   connect(m_buttons[kButtonClean], &CBitmapButton::clicked, this, [this] { OnClean(); });
+  connect(m_buttons[kButtonShop], &CBitmapButton::clicked, this, [] { RunShop(nullptr); });
   connect(m_buttons[kButtonExit], &CBitmapButton::clicked, this, [this] { OnExit(); });
   for (int id : {kButtonWalk1, kButtonWalk2}) connect(m_buttons[id], &CBitmapButton::clicked, this, [this] { OnWalk(); });
   for (int id : {kButtonReturn1, kButtonReturn2}) {

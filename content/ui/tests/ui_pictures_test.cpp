@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <cstdlib>
 
+#include "content/ui/ui_index.h"
 #include "game/controls/picture_loader.h"
 #include "game/resources/game_resources.h"
 #include "platform/core/game_path.h"
@@ -246,3 +247,21 @@ TEST_F(UiPicturesTest, BitmapsAreBottomUpTwentyFourBit) {
 }
 
 }  // namespace
+
+TEST_F(UiPicturesTest, ShopPicturesFitTheirPlaces) {
+    const QImage shop = Bitmap("215");
+    ASSERT_FALSE(shop.isNull());
+    for (const int face : kShopFaces) {
+        ExpectSize(Bitmap(std::to_string(face)), {std::to_string(face), kShopFaceRect.width, kShopFaceRect.height}, "face ");
+    }
+    EXPECT_GE(shop.width(), kShopCommentRect.x + kShopCommentRect.width);
+    EXPECT_GE(shop.height(), kShopPreviewRect.y + kShopPreviewRect.height);
+    for (const ShopButton& button : kShopButtons) {
+        for (const char* state : {"U", "D", "X"}) {
+            const std::string name = std::string(button.caption) + state;
+            ExpectSize(Bitmap(name), {name, button.width, button.height}, "shop button ");
+        }
+        EXPECT_LE(button.x + button.width, shop.width()) << button.caption;
+        EXPECT_LE(button.y + button.height, shop.height()) << button.caption;
+    }
+}
