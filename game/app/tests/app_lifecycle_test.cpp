@@ -331,12 +331,7 @@ class RunawayTest : public StartedGameTest {
  protected:
   void SetUp() override {
     StartedGameTest::SetUp();
-    platform::SetProgramProcesses(&m_processes);
     WriteBytes("sl/pip", "the desktop program");
-  }
-  void TearDown() override {
-    StartedGameTest::TearDown();
-    platform::SetProgramProcesses(nullptr);
   }
   // Seeds the generator so that the next draw lets the check go on.
   static void SeedForARunaway() {
@@ -354,7 +349,6 @@ class RunawayTest : public StartedGameTest {
     for (const auto& started : m_processes.Log()) n += started.program.filename() == "pip";
     return n;
   }
-  platform::RecordingProcesses m_processes;
   PanelAndCageView m_views;
 };
 

@@ -26,6 +26,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/game_path.h"
 #include "platform/core/messages.h"
+#include "platform/core/processes.h"
 #include "platform/core/profile.h"
 #include "platform/core/random.h"
 #include "platform/core/screen.h"
@@ -62,6 +63,7 @@ class StartedGameTest : public ::testing::Test {
     platform::SetProgramMessages(&m_messages);
     platform::SetProgramClock(&m_clock);
     platform::SetProgramScreen(&m_screen);
+    platform::SetProgramProcesses(&m_processes);
     platform::SeedRand(1);
   }
 
@@ -76,6 +78,7 @@ class StartedGameTest : public ::testing::Test {
     g_nSpeed = 2;
     g_bBigFrame = true;
     platform::SetProgramScreen(nullptr);
+    platform::SetProgramProcesses(nullptr);
     platform::SetProgramMessages(nullptr);
     platform::SetProgramClock(nullptr);
     std::filesystem::remove_all(m_folder);
@@ -139,4 +142,6 @@ class StartedGameTest : public ::testing::Test {
   // 2023-11-14 10:15 UTC, the test clock's local time.
   platform::TestClock m_clock{1'699'920'000 + 10 * 3600 + 15 * 60};
   platform::FixedScreen m_screen{1280, 1024, 24};
+  // Start-up runs the desktop's own tools (the file type's registration).
+  platform::RecordingProcesses m_processes;
 };
