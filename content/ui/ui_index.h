@@ -56,6 +56,17 @@
 // icon 128             application icon (window, .pip file type)     64 x 64  main frame, mime registration
 // icon 188             tray icon, game active                        16 x 16  tray
 // icon 189             tray icon, game not active                    16 x 16  tray
+// 193                  naming dialog background                     314 x 432 naming dialog (dialog 186)
+// N_L / N_R U/D/X      previous / next hamster  (arrows)             46 x 30  naming (64,342) / (202,342)
+// N_CAGE   U/D/X       hand over to the cages   "籠子"                72 x 30  naming (125,343)
+// N_OKURU  U/D/X       give the shown one away  "送人"                70 x 26  naming (13,391)
+// N_NEW    U/D/X       the new hamsters         "新"                  70 x 26  naming (86,391)
+// N_OLD    U/D/X       the caged hamsters       "大人"                70 x 26  naming (159,391)
+// N_CANSEL U/D/X       undo the gifts           "取消"                70 x 26  naming (232,391)
+// 247                  data sheet background                        314 x 432 data sheet (dialog 246)
+// D_MDR    U/D/X       close the data sheet     "關閉"                72 x 26  data sheet (218,391)
+// 207 / 204 / 201      gauge icons: intimacy, hunger, health         25 x 25  data sheet rows 343, 372, 401
+// 311 / 312            sex icon: male / other                        22 x 22  naming (50,260), data (50,265)
 // load                 splash picture, 2d/ (bar drawn below it)     400 x 250 splash
 // about                about box picture, 2d/                       280 x 240 about box, left part
 // scroll               about box credits strip, 2d/                 150 x 880 about box, scrolled right part
@@ -201,6 +212,26 @@ inline constexpr std::array<ShopButton, 11> kShopButtons{{{"S_UE", 128, 156, 38,
                                                           {"S_S_L", 15, 392, 44, 34},
                                                           {"S_S_R", 153, 392, 44, 34},
                                                           {"S_KONYU", 76, 393, 72, 34}}};
+
+// Naming dialog and data sheet: one size, one look.
+inline constexpr int kNamingBackground = 193;
+inline constexpr int kDataSheetBackground = 247;
+inline constexpr int kHamsterDialogWidth = 314;
+inline constexpr int kHamsterDialogHeight = 432;
+inline constexpr UiRect kPreviewRect{50, 10, 210, 190};
+inline constexpr int kGaugeIconSize = 25;
+inline constexpr int kSexIconSize = 22;
+struct Gauge {
+    int bitmap;
+    int y;
+    std::string_view word;
+};
+inline constexpr std::array<Gauge, 3> kGauges{{{207, 343, "親密"}, {204, 372, "飽足"}, {201, 401, "健康"}}};
+inline constexpr int kGaugeIconsPerRow = 5;
+inline constexpr int kGaugeFirstX = 56;
+inline constexpr int kGaugeStepX = 28;
+inline constexpr int kMaleSexIcon = 311;
+inline constexpr int kOtherSexIcon = 312;
 
 // Icons.
 inline constexpr int kAppIcon = 128;

@@ -7,6 +7,7 @@ UiPictures PaintUiPictures(const HamsterArtist& artist) {
     PaintShop(out);
     PaintToggles(out);
     PaintIcons(out);
+    PaintHamsterDialogs(out);
     PaintTitlePictures(artist, out);
     return out;
 }

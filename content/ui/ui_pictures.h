@@ -25,6 +25,7 @@ void PaintCageDialog(UiPictures& out);
 void PaintShop(UiPictures& out);
 void PaintToggles(UiPictures& out);
 void PaintIcons(UiPictures& out);
+void PaintHamsterDialogs(UiPictures& out);
 // The splash and the about box, with the game's own hamster drawn in.
 void PaintTitlePictures(const HamsterArtist& artist, UiPictures& out);
 

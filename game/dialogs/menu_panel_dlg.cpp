@@ -11,18 +11,28 @@
 #include "game/app/hamster_app.h"
 #include "game/controls/bitmap_button.h"
 #include "game/controls/picture_loader.h"
+#include "game/dialogs/hamster_data_dlg.h"
+#include "game/dialogs/send_choice_dlg.h"
 #include "game/dialogs/shop_dlg.h"
 #include "game/rules/care_commands.h"
+#include "game/rules/give_away.h"
+#include "game/rules/hamster_export.h"
+#include "game/rules/naming_list.h"
 #include "pet/data_file.h"
 #include "pet/hamster_figure.h"
 #include "pet/life_hooks.h"
 #include "pet/sound_shortcuts.h"
 #include "platform/core/clock.h"
 #include "platform/core/messages.h"
+#include "platform/qt/modal_scope.h"
 
 namespace {
 
 constexpr int kBackground = 249;
+// "..." the selected pet is out walking.
+constexpr int kStrPetOutWalking = 2261;
+// The pair is busy with a joint action.
+constexpr int kStrPairBusy = 2250;
 const QRect kTabPictureRect(9, 8, 137, 225);
 const QRect kNameRects[kRoomSlots] = {QRect(QPoint(22, 77), QPoint(117, 92)), QRect(QPoint(35, 113), QPoint(130, 128))};
 const QColor kTextColour(38, 30, 28);
@@ -42,9 +52,9 @@ constexpr ButtonPlace kButtons[] = {
     {kButtonFeed, "M_ESAAGE", {16, 238}, true},   {kButtonRefill, "M_ESAIRE", {15, 268}, false},
     {kButtonClean, "M_CLEAN", {15, 298}, false},  {kButtonShop, "M_SHOP", {15, 328}, false},
     {kButtonLayout, "M_LAYOUT", {15, 358}, true}, {kButtonOption, "M_OPTION", {15, 388}, true},
-    {kButtonExit, "M_EXIT", {15, 418}, false},    {kButtonSend1, "M_SEND1", {28, 199}, true},
-    {kButtonSend2, "M_SEND2", {28, 199}, true},   {kButtonData1, "M_DATA1", {28, 172}, true},
-    {kButtonData2, "M_DATA2", {28, 172}, true},   {kButtonWalk1, "M_WALK1", {28, 145}, false},
+    {kButtonExit, "M_EXIT", {15, 418}, false},    {kButtonSend1, "M_SEND1", {28, 199}, false},
+    {kButtonSend2, "M_SEND2", {28, 199}, false},  {kButtonData1, "M_DATA1", {28, 172}, false},
+    {kButtonData2, "M_DATA2", {28, 172}, false},   {kButtonWalk1, "M_WALK1", {28, 145}, false},
     {kButtonWalk2, "M_WALK2", {28, 145}, false},  {kButtonReturn1, "M_RETURN1", {28, 145}, false},
     {kButtonReturn2, "M_RETURN2", {28, 145}, false},
 };
@@ -77,6 +87,8 @@ bool CMenuPanelDlg::Create() {
   for (int id : {kButtonReturn1, kButtonReturn2}) {
     connect(m_buttons[id], &CBitmapButton::clicked, this, [this] { OnReturn(); });
   }
+  for (int id : {kButtonData1, kButtonData2}) connect(m_buttons[id], &CBitmapButton::clicked, this, [this] { OnData(); });
+  for (int id : {kButtonSend1, kButtonSend2}) connect(m_buttons[id], &CBitmapButton::clicked, this, [this] { OnSend(); });
   QFont font(QStringLiteral("Arial"));
   font.setPixelSize(14);
   for (int slot = 0; slot < kRoomSlots; ++slot) {
@@ -211,6 +223,51 @@ void CMenuPanelDlg::OnWalk() {
 void CMenuPanelDlg::OnReturn() {
   PlaySe01();
   if (m_pRoom != nullptr) ReturnWalkingHamster(*m_pRoom);
+}
+
+const CHamsterFigure* CMenuPanelDlg::SelectedPet() const {
+  if (m_pRoom == nullptr) return nullptr;
+  const int slot = m_nTab - 1;
+  if (const CHamsterFigure* hamster = m_pRoom->GetHamster(m_nTab)) return hamster;
+  if (g_pWalkingHamster && g_nWalkingCage == m_pRoom->GetCage() && g_nWalkingSlot == slot) return g_pWalkingHamster.get();
+  return nullptr;
+}
+
+void CMenuPanelDlg::OnData() {
+  PlaySe01();
+  const CHamsterFigure* hamster = SelectedPet();
+  if (hamster == nullptr) return;
+  CHamsterDataDlg sheet(*hamster, this);
+  sheet.OnInitDialog();
+  m_pDataSheet = &sheet;
+  platform::ModalScope::Exec(sheet);
+  m_pDataSheet = nullptr;
+  PlayBgm("main.wav", true);
+}
+
+void CMenuPanelDlg::OnSend() {
+  PlaySe01();
+  if (m_pRoom == nullptr) return;
+  const int slot = m_nTab - 1;
+  CHamsterFigure* hamster = m_pRoom->GetHamster(m_nTab);
+  if (hamster == nullptr) {
+    if (SelectedPet() != nullptr) MessageBoxId(kStrPetOutWalking, platform::kButtonsOk);
+    return;
+  }
+  if (m_pRoom->IsMother(slot)) {
+    MessageBoxId(kStrMotherStays, platform::kButtonsOk);
+    return;
+  }
+  if (m_pRoom->m_bPairBusy) {
+    MessageBoxId(kStrPairBusy, platform::kButtonsOk);
+    return;
+  }
+  const GiveAwayOutcome outcome = AskGiveAway(
+      hamster->GetRecord(), [this] { return AskSendChoice(this); },
+      [](const CHamsterRecord& record) { return SendHamsterToFile(record); });
+  if (outcome == GiveAwayOutcome::Kept) return;
+  m_pRoom->RemoveHamster(slot);
+  SetCage(m_pRoom->GetCage());
 }
 
 void CMenuPanelDlg::OnFoodRefill() {

@@ -22,6 +22,8 @@
 class QLabel;
 class CBitmapButton;
 class CHamsterRecord;
+class CHamsterDataDlg;
+class CHamsterFigure;
 
 // The panel's buttons by control number.
 enum PanelButtonId {
@@ -64,6 +66,11 @@ class CMenuPanelDlg : public CBitmapDialog, public MenuPanelHook {
 
   void OnWalk();
   void OnReturn();
+  // The selected pet's data sheet (also of one out walking), and its gift.
+  void OnData();
+  void OnSend();
+  // The sheet while it is open (tests close it).
+  CHamsterDataDlg* OpenDataSheet() const { return m_pDataSheet; }
   void OnFoodRefill();
   void OnClean();
   void OnExit();
@@ -88,6 +95,8 @@ class CMenuPanelDlg : public CBitmapDialog, public MenuPanelHook {
   void UpdateTabPictures();
   void LoadTabPicture(int tab);
   void ShowPetName(int slot, const CHamsterRecord& record);
+  // The hamster of the selected tab, or the walking one that slot belongs to.
+  const CHamsterFigure* SelectedPet() const;
 
   CageBoard::RoomTable m_rooms;
   CRoom* m_pRoom = nullptr;
@@ -99,4 +108,5 @@ class CMenuPanelDlg : public CBitmapDialog, public MenuPanelHook {
   ButtonEventTable m_EventTable;
   std::array<QLabel*, kRoomSlots> m_pNames{};
   std::map<int, CBitmapButton*> m_buttons;
+  CHamsterDataDlg* m_pDataSheet = nullptr;
 };

@@ -77,11 +77,13 @@ TEST_F(MenuPanelTest, TheCagesPetsChooseTabPictureNamesAndButtonSet) {
 }
 
 TEST_F(MenuPanelTest, ButtonsWhoseDialogsComeLaterAreShownButDisabled) {
-  for (int id : {kButtonFeed, kButtonLayout, kButtonOption, kButtonSend2, kButtonData2}) {
+  for (int id : {kButtonFeed, kButtonLayout, kButtonOption}) {
     EXPECT_TRUE(Shown(id)) << id;
     EXPECT_FALSE(Enabled(id)) << id;
   }
-  for (int id : {kButtonRefill, kButtonClean, kButtonShop, kButtonExit, kButtonWalk2}) EXPECT_TRUE(Enabled(id)) << id;
+  for (int id : {kButtonRefill, kButtonClean, kButtonShop, kButtonExit, kButtonWalk2, kButtonSend2, kButtonData2}) {
+    EXPECT_TRUE(Enabled(id)) << id;
+  }
 }
 
 TEST_F(MenuPanelTest, CleanChangesTheCageOnceAndPlaysItsScene) {
