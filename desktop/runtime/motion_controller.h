@@ -68,6 +68,7 @@ public:
     double Frame() const { return m_dFrame; }
     double Speed() const { return m_dSpeed; }
     double Turn() const { return m_dTurn; }
+    double Steer() const { return m_dSteer; }
     double SpeedFactor() const { return m_dSpeedFactor; }
     int HeaderValue() const { return m_nHeaderValue; }
     const std::string& RequestedAction() const { return m_requestedAction; }

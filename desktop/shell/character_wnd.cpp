@@ -34,6 +34,7 @@ CCharacterWnd::CCharacterWnd()
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setCursor(Qt::ArrowCursor);
+    m_controller.SetObserver(&m_selector);
 }
 
 bool CCharacterWnd::Load(const Definition& definition, const CResourceLibrary& library)
@@ -45,7 +46,7 @@ bool CCharacterWnd::Load(const Definition& definition, const CResourceLibrary& l
         if (words.size() < 3 || !WordInt(words[1], x) || !WordInt(words[2], y) || !library.Tip(words[0])) return false;
         m_permanentTip = {library.Tip(words[0]), x, y, true};
     }
-    if (!m_controller.Load(definition, library, *this)) {
+    if (!m_controller.Load(definition, library, *this) || !m_sensors.Load() || !m_selector.Load()) {
         Clear();
         return false;
     }
@@ -59,6 +60,8 @@ bool CCharacterWnd::Load(const Definition& definition, const CResourceLibrary& l
 void CCharacterWnd::Clear()
 {
     hide();
+    m_selector.Clear();
+    m_sensors.Clear();
     m_controller.Clear();
     m_pTexture = nullptr;
     m_eventTip = {};
@@ -97,9 +100,8 @@ std::optional<int> CCharacterWnd::CallPlugIn(const std::string&, const std::stri
 bool CCharacterWnd::Tick()
 {
     if (!IsLoaded()) return true;
-    // The mouse sensor's reading of the target; it also brings the heading
-    // back within one turn, which the turns toward an entry's angle rely on.
-    m_controller.TargetGeometry(Desktop().targetX, Desktop().targetY);
+    m_sensors.Tick();
+    m_selector.Tick();
     const bool alive = m_controller.Step();
     m_controller.ApplyHeading();
     Composite();
@@ -131,7 +133,7 @@ void CCharacterWnd::PlayActionNow(const std::string& action)
         if (!m_controller.Step() || !m_controller.CurrentEntry() || (current && watch.ended)) break;
         clock.Sleep(IdleSleepMilliseconds(clock.Milliseconds() - tickStart));
     }
-    m_controller.SetObserver(nullptr);
+    m_controller.SetObserver(&m_selector);
 }
 
 void CCharacterWnd::Composite()
@@ -188,6 +190,7 @@ void CCharacterWnd::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton || !IsLoaded()) return;
     m_bDragging = false;
     m_controller.ForceMotion("ac16", 0);
+    m_selector.NotifyEntryStarted("Reset");
     HideEventTip();
     ShowDefaultWallpaper();
 }

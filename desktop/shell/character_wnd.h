@@ -6,9 +6,11 @@
 
 #include <QWidget>
 
+#include "desktop/runtime/behavior_selector.h"
 #include "desktop/runtime/character_events.h"
 #include "desktop/runtime/character_frame.h"
 #include "desktop/runtime/motion_controller.h"
+#include "desktop/runtime/sensors.h"
 
 class CResourceLibrary;
 struct Definition;
@@ -35,6 +37,7 @@ public:
     void PlayActionNow(const std::string& action);
 
     CMotionController& Controller() { return m_controller; }
+    const std::string& GetCurrentBehaviorName() const { return m_selector.GetCurrentName(); }
     const CharacterFrame& Frame() const { return m_frame; }
 
     // CharacterEvents
@@ -55,6 +58,8 @@ private:
     void Composite();
 
     CMotionController m_controller;
+    CSensorSet m_sensors{m_controller};
+    CBehaviorSelector m_selector{m_controller, m_sensors};
     CharacterFrame m_frame;
     FrameRect m_shown;
     const CTexture* m_pTexture = nullptr;
