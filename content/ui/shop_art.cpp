@@ -67,7 +67,7 @@ QImage PaintBackground() {
     paint.setBrush(QColor(120, 90, 40, 30));
     paint.drawEllipse(QPointF(shelf.center().x(), shelf.bottom() - 34), 62, 10);
     SoftPanel(paint, QRectF(212, 148, 82, 288), 12, QColor(238, 212, 176), 3);
-    paint.fillRect(QRectF(8, 386, 198, 48), QColor(226, 190, 146, 120));
+    paint.fillRect(QRectF(8, 386, 204, 48), QColor(226, 190, 146, 120));
     return picture;
 }
 

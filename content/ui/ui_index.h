@@ -45,14 +45,14 @@
 // 214 217 218 219      the shopkeeper's faces 1..7: smiling,         89 x 112 shop, at (17,32)
 // 220 221 222            laughing, winking, delighted, surprised, troubled, sorry
 // S_UE S_SITA U/D/X    previous / next comment   "上" "下"            38 x 24  shop (128,156) (170,156)
-// S_PIPU   U/D/X       hamsters                  "倉鼠"               72 x 42  shop (220,156)
-// S_ESA    U/D/X       category 1, food          "飼料"               72 x 42  shop (220,203)
-// S_SOZAI  U/D/X       category 2, floors, ladders, rocks, wood "材料" 72 x 42 shop (220,250)
-// S_SU     U/D/X       category 3, houses and toys "小屋"             72 x 42  shop (220,297)
-// S_HITUJYU U/D/X      category 4, bottles, trays, toilets "用品"     72 x 42  shop (220,344)
-// S_SH_MDR U/D/X       leave the shop            "回去"               72 x 42  shop (220,391)
-// S_S_L S_S_R U/D/X    previous / next offer     "前" "後"            44 x 34  shop (15,392) (153,392)
-// S_KONYU  U/D/X       buy                       "購買"               72 x 34  shop (76,393)
+// S_PIPU   U/D/X       hamsters                  "倉鼠"               74 x 30  shop (220,156)
+// S_ESA    U/D/X       category 1, food          "飼料"               74 x 30  shop (220,203)
+// S_SOZAI  U/D/X       category 2, floors, ladders, rocks, wood "材料" 74 x 30 shop (220,250)
+// S_SU     U/D/X       category 3, houses and toys "小屋"             74 x 30  shop (220,297)
+// S_HITUJYU U/D/X      category 4, bottles, trays, toilets "用品"     74 x 30  shop (220,344)
+// S_SH_MDR U/D/X       leave the shop            "回去"               74 x 30  shop (220,391)
+// S_S_L S_S_R U/D/X    previous / next offer     "前" "後"            56 x 28  shop (15,392) (153,392)
+// S_KONYU  U/D/X       buy                       "購買"               72 x 28  shop (76,393)
 // icon 128             application icon (window, .pip file type)     64 x 64  main frame, mime registration
 // icon 188             tray icon, game active                        16 x 16  tray
 // icon 189             tray icon, game not active                    16 x 16  tray
@@ -203,15 +203,15 @@ struct ShopButton {
 };
 inline constexpr std::array<ShopButton, 11> kShopButtons{{{"S_UE", 128, 156, 38, 24},
                                                           {"S_SITA", 170, 156, 38, 24},
-                                                          {"S_PIPU", 220, 156, 72, 42},
-                                                          {"S_ESA", 220, 203, 72, 42},
-                                                          {"S_SOZAI", 220, 250, 72, 42},
-                                                          {"S_SU", 220, 297, 72, 42},
-                                                          {"S_HITUJYU", 220, 344, 72, 42},
-                                                          {"S_SH_MDR", 220, 391, 72, 42},
-                                                          {"S_S_L", 15, 392, 44, 34},
-                                                          {"S_S_R", 153, 392, 44, 34},
-                                                          {"S_KONYU", 76, 393, 72, 34}}};
+                                                          {"S_PIPU", 220, 156, 74, 30},
+                                                          {"S_ESA", 220, 203, 74, 30},
+                                                          {"S_SOZAI", 220, 250, 74, 30},
+                                                          {"S_SU", 220, 297, 74, 30},
+                                                          {"S_HITUJYU", 220, 344, 74, 30},
+                                                          {"S_SH_MDR", 220, 391, 74, 30},
+                                                          {"S_S_L", 15, 392, 56, 28},
+                                                          {"S_S_R", 153, 392, 56, 28},
+                                                          {"S_KONYU", 76, 393, 72, 28}}};
 
 // Naming dialog and data sheet: one size, one look.
 inline constexpr int kNamingBackground = 193;
