@@ -12,7 +12,10 @@
 #include "game/controls/bitmap_button.h"
 #include "game/controls/dib_static.h"
 #include "pet/data_file.h"
+#include "pet/folders.h"
+#include "pet/object_catalogue.h"
 #include "pet/random_range.h"
+#include "pet/room_navigator.h"
 #include "pet/sound_shortcuts.h"
 #include "platform/core/messages.h"
 #include "platform/qt/modal_scope.h"
@@ -55,6 +58,16 @@ std::string CoatStars(const std::string& stem) {
   return text;
 }
 
+bool ToPicture16(const QImage& image, platform::Picture16& out) {
+  const QImage rgb = image.convertToFormat(QImage::Format_RGB555);
+  if (rgb.isNull() || !out.Create(rgb.width(), rgb.height())) return false;
+  for (int y = 0; y < rgb.height(); ++y) {
+    const auto* row = reinterpret_cast<const std::uint16_t*>(rgb.constScanLine(y));
+    std::copy(row, row + rgb.width(), out.Row(y));
+  }
+  return true;
+}
+
 }  // namespace
 
 CShopDlg::CShopDlg(int hamstersInGame, QWidget* parent)
@@ -64,6 +77,8 @@ CShopDlg::CShopDlg(int hamstersInGame, QWidget* parent)
   ReadDataTable(m_grades, "o_bmp");
   SetupButtons();
   EnableNavButtons(false);
+  m_bPreviewReady = m_preview.Init() && HasBackground();
+  if (m_bPreviewReady) m_bPreviewReady = ToPicture16(Background().copy(kPreviewRect), m_previewBackground);
   m_nTimer = startTimer(kTickMs);
   if (LoadTalk("ai_" + std::to_string(RandomInRange(1, 5)))) ShowTalk();
   PlayBgm("shop.wav", true);
@@ -157,8 +172,43 @@ void CShopDlg::OnBuy() {
 void CShopDlg::ShowItem() {
   update(kPreviewRect);
   if (!m_visit.CanBrowse()) return;
+  LoadPreview();
   m_nTalkIndex = 0;
   if (LoadTalk(m_visit.CurrentTalkKey())) ShowTalk();
+}
+
+bool CShopDlg::LoadPreview() {
+  if (!m_bPreviewReady) return false;
+  const ShopOffer& offer = *m_visit.CurrentOffer();
+  const bool hamster = m_visit.Category() == kHamsterCategory;
+  std::string texture, motion, model;
+  if (hamster) {
+    model = ".\\3d\\hamster\\hamster.bac";
+    texture = ".\\3d\\hamster\\" + offer.baseName + ".qd";
+    motion = ".\\3d\\hamster\\hamster.tra";
+  } else {
+    ObjectAssetNames(offer.type, texture, motion, model, true);
+  }
+  if (!FileExists(model, true) || !FileExists(texture, true) || !FileExists(motion, true)) return false;
+  if (!m_preview.LoadFigure(model, texture) || !m_preview.LoadMotion(motion)) return false;
+  if (hamster) {
+    m_preview.SetScale(0.8f);
+    m_preview.SetPosition(0, -50, -200);
+  } else {
+    // A ladder is tall: lower and nearer, so that all of it shows.
+    const bool ladder = ObjectClassOf(offer.type) == kLadderClass;
+    m_preview.SetScale(0.4f);
+    m_preview.SetPosition(0, ladder ? -400 : -50, ladder ? -100 : 0);
+  }
+  StepPreview();
+  return true;
+}
+
+void CShopDlg::StepPreview() {
+  if (!m_bPreviewReady || !m_preview.HasFigure()) return;
+  m_preview.Step();
+  m_preview.Compose(m_previewBackground, m_previewShown);
+  update(kPreviewRect);
 }
 
 bool CShopDlg::LoadTalk(const std::string& key) {
@@ -204,7 +254,7 @@ void CShopDlg::timerEvent(QTimerEvent* event) {
     return;
   }
   if (g_bMessageBoxOpen) return;
-  update(kPreviewRect);
+  StepPreview();
   if (m_bFirstTick) {
     m_bFirstTick = false;
     ShowMainWindows(ShowCommand::Hide);
@@ -216,17 +266,23 @@ void CShopDlg::paintEvent(QPaintEvent* event) {
   const ShopOffer* offer = m_visit.CurrentOffer();
   if (offer == nullptr) return;
   QPainter painter(this);
+  if (m_preview.HasFigure() && m_previewShown.IsCreated()) {
+    const QImage shown(reinterpret_cast<const uchar*>(m_previewShown.Pixels()), m_previewShown.Width(),
+                       m_previewShown.Height(), m_previewShown.Pitch() * static_cast<int>(sizeof(std::uint16_t)),
+                       QImage::Format_RGB555);
+    painter.drawImage(kPreviewRect.topLeft(), shown);
+  }
   painter.setPen(kTextColour);
   QFont font(QStringLiteral("Arial"));
   font.setPixelSize(16);
   painter.setFont(font);
   const bool hamster = m_visit.Category() == kHamsterCategory;
   const std::string title = hamster ? m_visit.CurrentSexWord() + "倉鼠" : offer->displayName;
-  painter.drawText(kPreviewRect.adjusted(6, 6, -6, -40), Qt::AlignCenter | Qt::TextWordWrap, FromUtf8(title));
+  painter.drawText(kPreviewRect.adjusted(6, 6, -6, 30 - kPreviewRect.height()), Qt::AlignCenter, FromUtf8(title));
   font.setPixelSize(13);
   painter.setFont(font);
   const std::string line = hamster ? "稀有度 " + CoatStars(offer->baseName) : "庫存 " + std::to_string(offer->count);
-  painter.drawText(kPreviewRect.adjusted(6, kPreviewRect.height() - 40, -6, -6), Qt::AlignCenter, FromUtf8(line));
+  painter.drawText(kPreviewRect.adjusted(6, kPreviewRect.height() - 26, -6, -4), Qt::AlignCenter, FromUtf8(line));
 }
 
 void RunShop(QWidget* parent) {

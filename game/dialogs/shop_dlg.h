@@ -14,6 +14,8 @@
 #include "game/rules/shop_talk.h"
 #include "game/rules/shop_visit.h"
 #include "pet/csv_table.h"
+#include "pet/preview_room.h"
+#include "platform/core/picture16.h"
 
 class QLabel;
 class CBitmapButton;
@@ -68,6 +70,10 @@ class CShopDlg : public CBitmapDialog {
   void SetupButtons();
   void EnableNavButtons(bool on);
   void ShowItem();
+  // The offer's model, texture and motion into the preview; false, with the
+  // preview as it was, when a file is missing or cannot be read.
+  bool LoadPreview();
+  void StepPreview();
   bool LoadTalk(const std::string& key);
   void ShowTalk();
   void SetFace(int face);
@@ -79,6 +85,11 @@ class CShopDlg : public CBitmapDialog {
   CBitmapButton* m_pPressed = nullptr;
   QLabel* m_pComment = nullptr;
   CDIBStatic* m_pFace = nullptr;
+  CPreviewRoom m_preview;
+  bool m_bPreviewReady = false;
+  // The background under the preview, and the figure composed over it.
+  platform::Picture16 m_previewBackground;
+  platform::Picture16 m_previewShown;
   CShopTalk m_talk;
   int m_nTalkIndex = 0;
   int m_nFace = 1;
