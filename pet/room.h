@@ -42,7 +42,8 @@ class CRoom {
   // the room then has no scene and its steps do nothing.
   bool Create();
   bool LoadScene();
-  // Releases the scene: pictures, brains, models. Placed objects stay.
+  // Releases the scene: pictures, brains, models. Placed objects stay. A
+  // pending return completes first.
   void Reset();
   bool HasScene() const { return m_bSceneLoaded; }
 
@@ -108,7 +109,8 @@ class CRoom {
   void ApplyEating(const std::string& action, const GridPos& cell);
   void PlaceHamstersAtStart();
   // The walking hamster comes back into the slot its record names; with a
-  // scene it is placed and starts its idle action.
+  // scene it is placed and starts its idle action; without one it is held
+  // without model and brain, back in the room or (a full room) still out.
   void CompleteReturn();
   // The hamster's model and coat for this room's scene, and a brain over its
   // grid (the room's own hamsters, and the walking one on its way back).

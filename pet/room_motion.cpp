@@ -211,6 +211,12 @@ void CRoom::CompleteReturn() {
   m_bReturnPending = false;
   if (!g_pWalkingHamster) return;
   CHamsterFigure* returning = g_pWalkingHamster.get();
+  // A room without a scene holds its hamsters without model or brain; its
+  // next scene loads them, the returned one with the others.
+  if (!m_bSceneLoaded) {
+    returning->DetachBrain();
+    returning->CFigure::Reset();
+  }
   // Its slot has been kept free; should it be taken after all, any free slot
   // will do, and a full room leaves the hamster out for the next return.
   if (!AddHamster(g_pWalkingHamster, returning->GetRecord().GetSlot()) && !AddHamster(g_pWalkingHamster, -1)) {

@@ -111,6 +111,9 @@ bool CRoom::LoadObjectModels() {
 
 void CRoom::Reset() {
   m_bSceneLoaded = false;
+  // A return that waits for a motion end waits for nothing now: the hamster
+  // comes back at once, to be released with the others.
+  if (m_bReturnPending) CompleteReturn();
   ReleaseVRAM();
   ReleaseBackground();
   m_bPairBusy = false;

@@ -6,6 +6,7 @@
 #include "game/app/game_state.h"
 #include "game/app/hamster_app.h"
 #include "game/dialogs/game_dialogs.h"
+#include "game/rules/care_commands.h"
 #include "game/windows/about_dlg.h"
 #include "game/windows/loading_dlg.h"
 #include "game/windows/main_frame.h"
@@ -36,8 +37,6 @@ constexpr int kStrAlreadyRunning = 2206;
 constexpr int kStrFewColours = 2281;
 constexpr int kStrSmallScreen = 2211;
 constexpr int kFirstTickCount = 10;
-constexpr const char* kDefaultCoat = ".\\3d\\hamster\\figure.t";
-constexpr const char* kDesktopCoat = ".\\sl\\data\\figure.t";
 constexpr const char* kPlayerDataName = "Cozumo";
 
 // An installed copy cannot write beside itself: the player's data then lives
@@ -176,10 +175,7 @@ int CHamsterApp::ExitInstance() {
 
 void CHamsterApp::EndWalkAtExit() {
   if (!g_pWalkingHamster) return;
-  platform::Clock& clock = platform::ProgramClock();
-  clock.Sleep(kDesktopCloseWaitMs);
-  if (platform::WindowChannel::SendClose(platform::kDesktopWindowTitle)) clock.Sleep(kDesktopCloseWaitMs);
-  platform::Files::Copy(platform::GamePath::Resolve(kDefaultCoat), platform::GamePath::Resolve(kDesktopCoat));
+  EndDesktopWalk(kDesktopCloseWaitMs);
   g_pWalkingHamster.reset();
   g_nWalkingCage = -1;
   g_nWalkingSlot = -1;

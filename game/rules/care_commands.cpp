@@ -11,6 +11,7 @@
 #include "pet/room.h"
 #include "pet/room_globals.h"
 #include "pet/room_object.h"
+#include "platform/core/clock.h"
 #include "platform/core/files.h"
 #include "platform/core/game_path.h"
 #include "platform/core/program_names.h"
@@ -108,7 +109,9 @@ ReturnOutcome ReturnWalkingHamster(CRoom& room) {
   return outcome;
 }
 
-void EndDesktopWalk() {
-  platform::WindowChannel::SendClose(platform::kDesktopWindowTitle);
+void EndDesktopWalk(std::uint32_t closeWaitMs) {
+  platform::Clock& clock = platform::ProgramClock();
+  if (closeWaitMs > 0) clock.Sleep(closeWaitMs);
+  if (platform::WindowChannel::SendClose(platform::kDesktopWindowTitle) && closeWaitMs > 0) clock.Sleep(closeWaitMs);
   platform::Files::Copy(platform::GamePath::Resolve(kDefaultCoat), platform::GamePath::Resolve(kDesktopCoat));
 }

@@ -4,6 +4,8 @@
 // walk and return. Each decides and changes the cage; the panel plays the
 // sounds and scenes and sets its buttons by the outcome.
 
+#include <cstdint>
+
 class ButtonEventTable;
 class CRoom;
 
@@ -36,5 +38,7 @@ enum class ReturnOutcome { NoneOut, AlreadyPending, ModelFailed, BackNow, Pendin
 ReturnOutcome ReturnWalkingHamster(CRoom& room);
 
 // The end of a walk on the desktop's side: the desktop program is asked to
-// close and its coat is the default one again.
-void EndDesktopWalk();
+// close and its coat is the default one again. A game about to end first
+// gives the program closeWaitMs to settle and, once it has heard the request,
+// as long again to go before its coat is replaced.
+void EndDesktopWalk(std::uint32_t closeWaitMs = 0);

@@ -395,6 +395,40 @@ TEST_F(RoomReturnTest, TheLastHamsterLeavingTakesTheWalkerBack) {
   EXPECT_EQ(m_room.GetHamsterCount(), 1);
 }
 
+TEST_F(RoomReturnTest, ACageSwitchedAwayTakesItsPendingWalkerBackWithoutAModelUntilShownAgain) {
+  Alone({1, 1, 0}, 1, "stand-3");
+  SendOutWalker(1);
+  CHamsterFigure* walker = g_pWalkingHamster.get();
+  m_room.Reset();
+  EXPECT_FALSE(m_room.m_bReturnPending);
+  EXPECT_EQ(m_room.GetHamster(2), walker);
+  EXPECT_EQ(g_pWalkingHamster, nullptr);
+  EXPECT_EQ(g_nWalkingCage, -1);
+  EXPECT_EQ(walker->GetModel(), nullptr);
+  EXPECT_EQ(walker->GetBrain(), nullptr);
+  // Nothing of the walk is left to finish once the partner leaves.
+  std::unique_ptr<CHamsterFigure> left = m_room.TakeHamster(0);
+  EXPECT_EQ(m_room.GetHamster(2), walker);
+  EXPECT_EQ(walker->GetModel(), nullptr);
+  ASSERT_TRUE(m_room.Create());
+  EXPECT_NE(walker->GetModel(), nullptr);
+  EXPECT_NE(walker->GetBrain(), nullptr);
+}
+
+TEST_F(RoomReturnTest, AFullCageSwitchedAwayLeavesItsWalkerOutWithoutAModel) {
+  Pair({1, 0, 0}, 1, "walk1", {1, 2, 0}, 3, "walk3");
+  SendOutWalker(0);
+  CHamsterFigure* walker = g_pWalkingHamster.get();
+  m_room.Reset();
+  EXPECT_FALSE(m_room.m_bReturnPending);
+  EXPECT_EQ(g_pWalkingHamster.get(), walker);
+  EXPECT_EQ(g_nWalkingCage, 0);
+  EXPECT_EQ(walker->GetModel(), nullptr);
+  EXPECT_EQ(walker->GetBrain(), nullptr);
+  EXPECT_EQ(m_room.GetHamster(1), m_hamster);
+  EXPECT_EQ(m_room.GetHamster(2), m_partner);
+}
+
 TEST_F(RoomMotionTest, AHamsterTakenOutOfAMeetingEndsItForThePartner) {
   MeetFacingEachOther();
   ASSERT_TRUE(m_room.m_bPairBusy);

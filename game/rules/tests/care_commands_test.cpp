@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "game/rules/care_commands.h"
 #include "pet/object_catalogue.h"
 #include "pet/string_table.h"
+#include "platform/core/clock.h"
 #include "platform/core/program_names.h"
 #include "platform/core/tests/scoped_environment.h"
 #include "platform/core/tests/temp_folder.h"
@@ -169,6 +172,30 @@ TEST_F(CareCommandsTest, AReturnIntoACageWithAHamsterWaitsForItsMotion) {
   EXPECT_FALSE(g_pWalkingHamster);
   ASSERT_NE(Room(4).GetHamster(2), nullptr);
   EXPECT_EQ(Room(4).GetHamster(2)->GetRecord().GetFolder(), "b");
+}
+
+TEST_F(CareCommandsTest, AWalkEndedAtExitGivesTheDesktopProgramTimeBeforeAndAfterItHearsTheClose) {
+  platform::TestClock clock;
+  platform::SetProgramClock(&clock);
+  struct Case {
+    std::uint32_t wait;
+    bool listening;
+    std::uint64_t slept;
+  };
+  for (const Case& c : {Case{0, true, 0}, Case{1000, true, 2000}, Case{1000, false, 1000}}) {
+    SCOPED_TRACE(c.wait);
+    SCOPED_TRACE(c.listening);
+    TempFolder elsewhere;
+    std::optional<ScopedEnvironment> unheard;
+    if (!c.listening) unheard.emplace("XDG_RUNTIME_DIR", elsewhere.Path().c_str());
+    WriteBytes("sl/data/figure.t", "the walking hamster's coat");
+    const std::uint64_t before = clock.SleptMilliseconds();
+    EndDesktopWalk(c.wait);
+    EXPECT_EQ(clock.SleptMilliseconds() - before, c.slept);
+    EXPECT_EQ(ReadBytes("sl/data/figure.t"), "the default coat");
+    EXPECT_EQ(Closes(), c.listening ? 1 : 0);
+  }
+  platform::SetProgramClock(nullptr);
 }
 
 }  // namespace
