@@ -4,6 +4,7 @@
 
 #include "game/app/game_state.h"
 #include "game/app/hamster_app.h"
+#include "game/dialogs/game_dialogs.h"
 #include "pet/csv_table.h"
 #include "pet/data_file.h"
 #include "pet/days_passed.h"
@@ -59,6 +60,7 @@ void CHamsterApp::CheckGrowth() {
   if (GetPendingHamsterCount() > 0) {
     PlayScene(kSceneMs, "grow.wav", "grow");
     platform::ProgramClock().Sleep(kGrowPauseMs);
+    OpenNamingDlg(*this);
   }
 }
 

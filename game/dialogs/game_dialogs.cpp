@@ -8,6 +8,7 @@
 #include "game/app/hamster_app.h"
 #include "game/dialogs/cage_dlg.h"
 #include "game/dialogs/menu_panel_dlg.h"
+#include "game/dialogs/naming_dlg.h"
 #include "game/windows/main_frame.h"
 
 namespace {
@@ -54,7 +55,25 @@ bool CreateCageDlg(CHamsterApp& app) {
   app.m_pWaitingRow = cages;
   app.GetRooms()->AttachCageView(cages);
   app.GetRooms()->AddHolder(cages);
+  // New hamsters go from the naming dialog into the cage dialog's waiting row.
+  auto handedOver = [&app] {
+    ShowMainWindows(ShowCommand::Show);
+    g_bCageShow = true;
+    if (CCageDlg* shown = app.m_pCageDlg) {
+      shown->show();
+      shown->UpdateWaitingRow();
+      shown->UpdateAllCages();
+    }
+  };
+  auto* naming = new CNamingDlg(RoomsOf(app), &cages->Board(), handedOver, app.m_pMainFrame);
+  app.m_pNamingDlg = naming;
+  app.GetRooms()->AttachNaming(naming);
+  app.GetRooms()->AddHolder(naming);
   return true;
+}
+
+void OpenNamingDlg(CHamsterApp& app) {
+  if (app.m_pNamingDlg != nullptr && app.m_pNamingDlg->GetPendingCount() > 0) app.m_pNamingDlg->Open();
 }
 
 void PlaceGameDialogs(CHamsterApp& app) {
@@ -85,7 +104,11 @@ void DestroyGameDialogs(CHamsterApp& app) {
     rooms->AttachMenuPanel(nullptr);
     rooms->AttachCageView(nullptr);
     if (app.m_pCageDlg != nullptr) rooms->RemoveHolder(app.m_pCageDlg);
+    rooms->AttachNaming(nullptr);
+    if (app.m_pNamingDlg != nullptr) rooms->RemoveHolder(app.m_pNamingDlg);
   }
+  delete app.m_pNamingDlg;
+  app.m_pNamingDlg = nullptr;
   app.m_pWaitingRow = nullptr;
   if (app.m_pCageDlg != nullptr) app.m_pCageDlg->Board().SettleWaitingOnDisk();
   delete app.m_pMenuPanel;

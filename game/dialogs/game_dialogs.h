@@ -8,7 +8,11 @@ class CHamsterApp;
 // The panel comes before the first cage is shown, since it follows the shown
 // cage; the cage dialog after. Each is attached to the room table's hooks.
 bool CreateMenuPanel(CHamsterApp& app);
+// The naming dialog comes with it: it hands its hamsters to the waiting row.
 bool CreateCageDlg(CHamsterApp& app);
+
+// Hamsters wait for a name: the naming dialog opens and the game pauses.
+void OpenNamingDlg(CHamsterApp& app);
 
 // Beside the main window: the panel to its left, the cage dialog to its
 // right, each kept on the screen.

@@ -2,7 +2,8 @@
 // with two hamsters each, written into a game folder's rooms/ as the game
 // itself writes them; and the list of the hamsters a game folder holds.
 //
-//   saved_game write GAME_FOLDER CAGES   cages 0..CAGES-1, furnished, two hamsters each
+//   saved_game write GAME_FOLDER CAGES [BABIES]   cages 0..CAGES-1, furnished, two hamsters each;
+//                                                 cage 0 with BABIES babies old enough to grow up
 //   saved_game list GAME_FOLDER          one line per hamster (folder, cage, name),
 //                                        then one per cage (its sanitation)
 
@@ -23,8 +24,9 @@
 namespace {
 
 constexpr std::int64_t kAgeSeconds = 20 * 24 * 3600;
+constexpr std::int64_t kGrownBabySeconds = 3 * 24 * 3600;
 
-int Write(int cages) {
+int Write(int cages, int babies) {
   if (!LoadCageWorldTables()) {
     std::fprintf(stderr, "saved_game: the game folder's tables cannot be read\n");
     return 1;
@@ -47,6 +49,9 @@ int Write(int cages) {
       record.SetBirth(platform::ProgramClock().Now() - kAgeSeconds);
       if (!CreateDirectories(HamsterFolderPath(id)) || !record.Save()) return 1;
       room.AddHamster(hamster, -1);
+    }
+    for (int baby = 0; cage == 0 && baby < babies; ++baby) {
+      room.AddBaby(platform::ProgramClock().Now() - kGrownBabySeconds, baby % 3);
     }
     if (!room.Save()) return 1;
   }
@@ -75,14 +80,14 @@ int List() {
 
 int main(int argc, char** argv) {
   const std::string command = argc > 2 ? argv[1] : "";
-  if (command == "write" && argc == 4) {
+  if (command == "write" && (argc == 4 || argc == 5)) {
     platform::GamePath::SetProgramFolder(argv[2]);
-    return Write(std::atoi(argv[3]));
+    return Write(std::atoi(argv[3]), argc == 5 ? std::atoi(argv[4]) : 0);
   }
   if (command == "list" && argc == 3) {
     platform::GamePath::SetProgramFolder(argv[2]);
     return List();
   }
-  std::fprintf(stderr, "usage: saved_game write GAME_FOLDER CAGES | saved_game list GAME_FOLDER\n");
+  std::fprintf(stderr, "usage: saved_game write GAME_FOLDER CAGES [BABIES] | saved_game list GAME_FOLDER\n");
   return 2;
 }
