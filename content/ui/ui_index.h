@@ -53,6 +53,13 @@
 // S_SH_MDR U/D/X       leave the shop            "回去"               74 x 30  shop (220,391)
 // S_S_L S_S_R U/D/X    previous / next offer     "前" "後"            56 x 28  shop (15,392) (153,392)
 // S_KONYU  U/D/X       buy                       "購買"               72 x 28  shop (76,393)
+// 352                  snack dialog background                      300 x 236 snack dialog (dialog 339)
+// F_OYA_HI U/D/X       sunflower seeds (101)     "葵花子"            165 x 31  snack (34,15), count at (239,25)
+// F_OYA_KY U/D/X       cucumber (102)            "小黃瓜"            165 x 31  snack (34,49), count at (239,59)
+// F_OYA_PE U/D/X       peanut (103)              "花生"              165 x 31  snack (34,83), count at (239,93)
+// F_OYA_NI U/D/X       carrot (104)              "紅蘿蔔"            165 x 31  snack (34,117), count at (239,127)
+// F_OYA_IC U/D/X       strawberry (105)          "草莓"              165 x 31  snack (34,151), count at (239,161)
+// F_OYA_R  U/D/X       close                     "回去"               68 x 34  snack (217,189)
 // icon 128             application icon (window, .pip file type)     64 x 64  main frame, mime registration
 // icon 188             tray icon, game active                        16 x 16  tray
 // icon 189             tray icon, game not active                    16 x 16  tray
@@ -232,6 +239,19 @@ inline constexpr int kGaugeFirstX = 56;
 inline constexpr int kGaugeStepX = 28;
 inline constexpr int kMaleSexIcon = 311;
 inline constexpr int kOtherSexIcon = 312;
+
+// Snack dialog; the counts are 25 x 12 at x 239, 10 below each button's top.
+inline constexpr int kSnackBackground = 352;
+inline constexpr int kSnackWidth = 300;
+inline constexpr int kSnackHeight = 236;
+inline constexpr int kSnackItemWidth = 165;
+inline constexpr int kSnackItemHeight = 31;
+inline constexpr std::array<PanelButton, 5> kSnackItems{
+    {{"F_OYA_HI", 34, 15}, {"F_OYA_KY", 34, 49}, {"F_OYA_PE", 34, 83}, {"F_OYA_NI", 34, 117}, {"F_OYA_IC", 34, 151}}};
+inline constexpr PanelButton kSnackReturn{"F_OYA_R", 217, 189};
+inline constexpr int kSnackReturnWidth = 68;
+inline constexpr int kSnackReturnHeight = 34;
+inline constexpr UiRect kSnackCount{239, 10, 25, 12};
 
 // Icons.
 inline constexpr int kAppIcon = 128;

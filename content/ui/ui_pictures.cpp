@@ -5,6 +5,7 @@ UiPictures PaintUiPictures(const HamsterArtist& artist) {
     PaintMenuPanel(out);
     PaintCageDialog(out);
     PaintShop(out);
+    PaintSnackDialog(out);
     PaintToggles(out);
     PaintIcons(out);
     PaintHamsterDialogs(out);

@@ -23,6 +23,7 @@ using UiPictures = std::vector<UiPicture>;
 void PaintMenuPanel(UiPictures& out);
 void PaintCageDialog(UiPictures& out);
 void PaintShop(UiPictures& out);
+void PaintSnackDialog(UiPictures& out);
 void PaintToggles(UiPictures& out);
 void PaintIcons(UiPictures& out);
 void PaintHamsterDialogs(UiPictures& out);

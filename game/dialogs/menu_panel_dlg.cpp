@@ -14,6 +14,7 @@
 #include "game/dialogs/hamster_data_dlg.h"
 #include "game/dialogs/send_choice_dlg.h"
 #include "game/dialogs/shop_dlg.h"
+#include "game/dialogs/snack_dlg.h"
 #include "game/rules/care_commands.h"
 #include "game/rules/give_away.h"
 #include "game/rules/hamster_export.h"
@@ -49,7 +50,7 @@ struct ButtonPlace {
   bool later;
 };
 constexpr ButtonPlace kButtons[] = {
-    {kButtonFeed, "M_ESAAGE", {16, 238}, true},   {kButtonRefill, "M_ESAIRE", {15, 268}, false},
+    {kButtonFeed, "M_ESAAGE", {16, 238}, false},   {kButtonRefill, "M_ESAIRE", {15, 268}, false},
     {kButtonClean, "M_CLEAN", {15, 298}, false},  {kButtonShop, "M_SHOP", {15, 328}, false},
     {kButtonLayout, "M_LAYOUT", {15, 358}, true}, {kButtonOption, "M_OPTION", {15, 388}, true},
     {kButtonExit, "M_EXIT", {15, 418}, false},    {kButtonSend1, "M_SEND1", {28, 199}, false},
@@ -81,6 +82,7 @@ bool CMenuPanelDlg::Create() {
   for (int id : {kButtonSend2, kButtonData2, kButtonWalk2, kButtonReturn1, kButtonReturn2}) m_buttons[id]->hide();
   connect(m_buttons[kButtonRefill], &CBitmapButton::clicked, this, [this] { OnFoodRefill(); });
   connect(m_buttons[kButtonClean], &CBitmapButton::clicked, this, [this] { OnClean(); });
+  connect(m_buttons[kButtonFeed], &CBitmapButton::clicked, this, [this] { OnFeed(); });
   connect(m_buttons[kButtonShop], &CBitmapButton::clicked, this, [] { RunShop(nullptr); });
   connect(m_buttons[kButtonExit], &CBitmapButton::clicked, this, [this] { OnExit(); });
   for (int id : {kButtonWalk1, kButtonWalk2}) connect(m_buttons[id], &CBitmapButton::clicked, this, [this] { OnWalk(); });
@@ -281,6 +283,15 @@ void CMenuPanelDlg::OnClean() {
   platform::ProgramClock().Sleep(kCleanPauseMs);
   CleanRoom(*m_pRoom, m_EventTable);
   PlayScene(kCleanSceneMs, "clean.wav", "clean");
+}
+
+void CMenuPanelDlg::OnFeed() {
+  PlaySe02();
+  CHamsterFigure* hamster = m_pRoom != nullptr ? m_pRoom->GetHamster(m_nTab) : nullptr;
+  if (hamster == nullptr) return;
+  CSnackDlg snack(*hamster, *this, nullptr);
+  snack.setWindowModality(Qt::ApplicationModal);
+  platform::ModalScope::Exec(snack);
 }
 
 void CMenuPanelDlg::OnExit() {

@@ -73,6 +73,8 @@ class CMenuPanelDlg : public CBitmapDialog, public MenuPanelHook {
   CHamsterDataDlg* OpenDataSheet() const { return m_pDataSheet; }
   void OnFoodRefill();
   void OnClean();
+  // The snack dialog for the selected tab's hamster; nothing without one.
+  void OnFeed();
   void OnExit();
 
   int SelectedTab() const { return m_nTab; }

@@ -265,3 +265,18 @@ TEST_F(UiPicturesTest, ShopPicturesFitTheirPlaces) {
         EXPECT_LE(button.y + button.height, shop.height()) << button.caption;
     }
 }
+
+TEST_F(UiPicturesTest, SnackPicturesFitTheirPlaces) {
+    const QImage snack = Bitmap("352");
+    ASSERT_FALSE(snack.isNull());
+    for (const PanelButton& item : kSnackItems) {
+        for (const char* state : {"U", "D", "X"}) {
+            const std::string name = std::string(item.caption) + state;
+            ExpectSize(Bitmap(name), {name, kSnackItemWidth, kSnackItemHeight}, "snack button ");
+        }
+        EXPECT_LE(item.y + kSnackItemHeight, snack.height());
+    }
+    EXPECT_GE(snack.width(), kSnackCount.x + kSnackCount.width);
+    EXPECT_GE(snack.width(), kSnackReturn.x + Bitmap("F_OYA_RU").width());
+    EXPECT_GE(snack.height(), kSnackReturn.y + Bitmap("F_OYA_RU").height());
+}

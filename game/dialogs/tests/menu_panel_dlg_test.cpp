@@ -77,11 +77,12 @@ TEST_F(MenuPanelTest, TheCagesPetsChooseTabPictureNamesAndButtonSet) {
 }
 
 TEST_F(MenuPanelTest, ButtonsWhoseDialogsComeLaterAreShownButDisabled) {
-  for (int id : {kButtonFeed, kButtonLayout, kButtonOption}) {
+  for (int id : {kButtonLayout, kButtonOption}) {
     EXPECT_TRUE(Shown(id)) << id;
     EXPECT_FALSE(Enabled(id)) << id;
   }
-  for (int id : {kButtonRefill, kButtonClean, kButtonShop, kButtonExit, kButtonWalk2, kButtonSend2, kButtonData2}) {
+  for (int id : {kButtonFeed, kButtonRefill, kButtonClean, kButtonShop, kButtonExit, kButtonWalk2, kButtonSend2,
+                 kButtonData2}) {
     EXPECT_TRUE(Enabled(id)) << id;
   }
 }
