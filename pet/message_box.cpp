@@ -24,6 +24,36 @@ void ReportFileDamaged(const std::string& path) {
   MessageBoxStr(FormatWithPath(kFileDamagedText, path), platform::kButtonsOk | platform::kIconExclamation);
 }
 
+namespace {
+
+std::vector<std::string>* g_pWriteErrorPaths = nullptr;
+
+}  // namespace
+
 void ReportFileWriteError(const std::string& path) {
+  if (g_pWriteErrorPaths != nullptr) {
+    g_pWriteErrorPaths->push_back(path);
+    return;
+  }
   MessageBoxStr(FormatWithPath(kFileWriteErrorText, path), platform::kButtonsOk | platform::kIconExclamation);
+}
+
+WriteErrorsTogether::WriteErrorsTogether() : m_bGathers(g_pWriteErrorPaths == nullptr) {
+  if (m_bGathers) g_pWriteErrorPaths = &m_paths;
+}
+
+WriteErrorsTogether::~WriteErrorsTogether() {
+  if (!m_bGathers) return;
+  g_pWriteErrorPaths = nullptr;
+  ReportFilesOnce(kFileWriteErrorText, m_paths);
+}
+
+void ReportFilesOnce(std::string_view format, const std::vector<std::string>& paths) {
+  if (paths.empty()) return;
+  std::string text;
+  for (const std::string& path : paths) {
+    if (!text.empty()) text += "\n";
+    text += FormatWithPath(format, path);
+  }
+  MessageBoxStr(text, platform::kButtonsOk | platform::kIconExclamation);
 }

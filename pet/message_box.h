@@ -4,6 +4,8 @@
 // dialogs' animation timers hold still.
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/core/messages.h"
 
@@ -20,3 +22,22 @@ platform::MessageAnswer MessageBoxText(const char* text, platform::MessageStyle 
 void ReportFileOpenError(const std::string& path);
 void ReportFileDamaged(const std::string& path);
 void ReportFileWriteError(const std::string& path);
+// One box for several files, a line of `format` (holding %s) for each; none
+// for no file.
+void ReportFilesOnce(std::string_view format, const std::vector<std::string>& paths);
+
+// While one lives, the write errors of the files saved meanwhile are gathered
+// and shown in one box when it goes, so a save of many files on a full disk
+// tells the player once. The savers still give their own results.
+class WriteErrorsTogether {
+ public:
+  WriteErrorsTogether();
+  ~WriteErrorsTogether();
+  WriteErrorsTogether(const WriteErrorsTogether&) = delete;
+  WriteErrorsTogether& operator=(const WriteErrorsTogether&) = delete;
+
+ private:
+  std::vector<std::string> m_paths;
+  // False inside another one, whose box then holds these errors too.
+  bool m_bGathers;
+};

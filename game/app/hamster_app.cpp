@@ -3,7 +3,9 @@
 #include "game/app/game_state.h"
 #include "game/app/hamster_scan.h"
 #include "game/app/settings.h"
+#include "game/app/torn_writes.h"
 #include "pet/behavior_tables.h"
+#include "pet/days_passed.h"
 #include "pet/folders.h"
 #include "pet/hamster_figure.h"
 #include "pet/life_constants.h"
@@ -12,6 +14,7 @@
 #include "pet/param_limits.h"
 #include "pet/store_info.h"
 #include "platform/core/clock.h"
+#include "platform/core/game_path.h"
 #include "platform/core/single_instance.h"
 #include "platform/qt/window_channel_listener.h"
 
@@ -50,6 +53,8 @@ CHamsterFigure* CHamsterApp::GetRoomHamster(int cage, int slot) const {
 }
 
 bool CHamsterApp::LoadSettings() {
+  // A save killed half way leaves its temp file; the target is whole.
+  RemoveTornWrites(platform::GamePath::Resolve(kRoomsFolder));
   LoadLifeConstants();
   const GameSettings settings = ReadSettings(SettingsProfile());
   ApplySettings(settings);
@@ -64,6 +69,8 @@ bool CHamsterApp::LoadSettings() {
 }
 
 void CHamsterApp::SaveSettings() {
+  // One box for every file the save could not write.
+  const WriteErrorsTogether oneBox;
   for (int cage = 0; cage < kRoomCount; ++cage) {
     for (int slot = 0; slot < kRoomSlots; ++slot) {
       if (const CHamsterFigure* hamster = GetRoomHamster(cage, slot)) hamster->GetRecord().Save();
@@ -73,7 +80,9 @@ void CHamsterApp::SaveSettings() {
     if (const CRoom* room = GetRoom(cage)) room->Save();
   }
   platform::Profile profile = SettingsProfile();
-  WriteSettings(profile, CurrentSettings(), platform::ProgramClock().Now());
+  if (!WriteSettings(profile, CurrentSettings(), platform::ProgramClock().Now())) {
+    ReportFileWriteError(kSettingsFile);
+  }
   SaveStoreInfo();
 }
 

@@ -24,16 +24,6 @@ bool SetAside(const std::filesystem::path& rooms, const std::string& name) {
   return false;
 }
 
-void ReportUnreadable(const std::vector<std::string>& paths) {
-  if (paths.empty()) return;
-  std::string text;
-  for (const std::string& path : paths) {
-    if (!text.empty()) text += "\n";
-    text += FormatWithPath(kFileDamagedText, path);
-  }
-  MessageBoxStr(text, platform::kButtonsOk | platform::kIconExclamation);
-}
-
 }  // namespace
 
 HamsterScanResult LoadHamsters(CRoomTable& rooms) {
@@ -68,6 +58,6 @@ HamsterScanResult LoadHamsters(CRoomTable& rooms) {
         break;
     }
   }
-  ReportUnreadable(damaged);
+  ReportFilesOnce(kFileDamagedText, damaged);
   return result;
 }

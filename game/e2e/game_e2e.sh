@@ -6,6 +6,9 @@
 # confirmed close) by the files it leaves, and a second start by finding the
 # same hamsters; there the player cleans the cage from the menu panel and
 # switches to another cage in the cage dialog.
+# Last, the real program killed (SIGKILL) at varied moments of the save its
+# SIGTERM starts: each next start finds every hamster, and the temp files of
+# torn writes are gone.
 #
 #   game_e2e.sh COZUMO SAVED_GAME GAME_FOLDER
 set -euo pipefail
@@ -120,6 +123,10 @@ differing() {
   echo "$n"
 }
 
+# The hamster lines of two lists (the cages' lines hold their sanitation,
+# which the cage's life changes).
+same_hamsters() { diff <(grep -v '^cage' "$1") <(grep -v '^cage' "$2"); }
+
 convert "bmp:$game_dir/2d/b.qd" "$work/background.png"
 
 # --- A first start: no rooms folder, cage 0 shown empty.
@@ -156,8 +163,7 @@ n=$(differing "$work/saved.png" "$work/furnished.png")
 [ "${n%.*}" -gt 300 ] || fail "the hamsters do not show ($n pixels differ from the furnished cage)"
 stop_game "$saved"
 "$saved_game" list "$saved" > "$work/hamsters-after"
-diff <(grep -v '^cage' "$work/hamsters-before") <(grep -v '^cage' "$work/hamsters-after") ||
-  fail "exit changed which hamsters live where"
+same_hamsters "$work/hamsters-before" "$work/hamsters-after" || fail "exit changed which hamsters live where"
 
 start_game "$saved"
 shot again
@@ -190,12 +196,39 @@ n=$(differing "$work/switched.png" "$work/background1.png")
 stop_game "$saved"
 
 "$saved_game" list "$saved" > "$work/hamsters-again"
-diff <(grep -v '^cage' "$work/hamsters-before") <(grep -v '^cage' "$work/hamsters-again") ||
-  fail "the second start lost hamsters"
+same_hamsters "$work/hamsters-before" "$work/hamsters-again" || fail "the second start lost hamsters"
 before=$(awk '/^cage 0 / {print $4}' "$work/hamsters-before")
 after=$(awk '/^cage 0 / {print $4}' "$work/hamsters-again")
 [ "$after" -gt "$before" ] || fail "cleaning left the sanitation of cage 0 at $after (it was $before)"
 grep -q '^currentCage=1' "$saved/rooms/Carivo.ini" || fail "the cage shown at exit is not saved"
 grep -q '^cageShow=1' "$saved/rooms/Carivo.ini" || fail "the cage dialog shown at exit is not saved"
 grep -q '^mainShow=1' "$saved/rooms/Carivo.ini" || fail "the menu panel shown at exit is not saved"
+
+# --- Killed while it saves: eight furnished cages, sixteen hamsters.
+killed=$(make_game_folder killed)
+"$saved_game" write "$killed" 8
+"$saved_game" list "$killed" > "$work/hamsters-killed"
+[ "$(grep -vc '^cage' "$work/hamsters-killed")" -eq 16 ] || fail "the saved game holds no sixteen hamsters"
+torn=0
+# Any box a start after a kill shows (main_window answers and notes it).
+: > "$work/boxes"
+for delay in 0 0.002 0.005 0.01 0.02 0.03 0.05 0.1 0.2; do
+  start_game "$killed" 2>> "$work/boxes"
+  kill -TERM "$pid"
+  sleep "$delay"
+  kill -KILL "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  pid=
+  torn=$((torn + $(find "$killed/rooms" -name '*.tmp-*' | wc -l)))
+  "$saved_game" list "$killed" > "$work/hamsters-now"
+  same_hamsters "$work/hamsters-killed" "$work/hamsters-now" || fail "a kill after $delay s lost hamsters"
+done
+echo "torn writes left by the kills: $torn" >&2
+start_game "$killed" 2>> "$work/boxes"
+[ ! -s "$work/boxes" ] || fail "a start after a kill showed a box: $(cat "$work/boxes")"
+[ -z "$(find "$killed/rooms" -name '*.tmp-*')" ] || fail "start-up left the temp files of torn writes"
+[ -z "$(find "$killed/rooms" -name '*.bad*')" ] || fail "start-up set a killed save's files aside"
+stop_game "$killed"
+"$saved_game" list "$killed" > "$work/hamsters-now"
+same_hamsters "$work/hamsters-killed" "$work/hamsters-now" || fail "the start after the kills lost hamsters"
 echo "end to end: passed"
