@@ -1,5 +1,6 @@
 // The shop stock file: a refused file leaves the stock as it was; the stock a
-// file gives is written as a file that reads back as the same stock.
+// file gives is within the shop's 0..99 and is written as a file that reads
+// back as the same stock.
 #include <algorithm>
 #include <vector>
 
@@ -53,6 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(fuzz::Messages().Log().size() == 1);
     return 0;
   }
+  // The shop shows and sells two digits.
+  for (const int stock : Stocks(false)) FUZZ_CHECK(stock >= 0 && stock <= 99);
   const std::vector<int> read = Stocks(true);
   FUZZ_CHECK(SaveStoreInfo());
   for (ObjectTypeEntry& entry : g_ObjectTypes) entry.m_nStock = 0;

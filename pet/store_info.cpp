@@ -1,5 +1,6 @@
 #include "pet/store_info.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,9 @@ namespace {
 
 constexpr const char* kStoreInfoPath = ".\\rooms\\StoreInfo.dat";
 constexpr const char* kRoomsFolder = ".\\rooms\\";
+// The shop's counts have two digits: a file holding more (or less than none)
+// gives the nearest the game can show and sell.
+constexpr int kMaxStock = 99;
 
 // Set when the file on disk could not be read: it must not be overwritten
 // before it is kept aside.
@@ -45,7 +49,7 @@ bool LoadStoreInfo() {
   if (count >= 0 && static_cast<std::size_t>(count) <= in.Remaining() / 8) {
     for (std::int32_t k = 0; k < count; ++k) {
       const int type = in.ReadI32();
-      const int stock = in.ReadI32();
+      const int stock = std::clamp(in.ReadI32(), 0, kMaxStock);
       records.emplace_back(type, stock);
     }
   }

@@ -178,6 +178,18 @@ TEST_F(StoreInfoTest, StockOfATypeLeftOutOfTheCatalogueIsWrittenBack) {
   EXPECT_EQ(ReadBytes("rooms/StoreInfo.dat"), Ints({1, 101, 40}));
 }
 
+TEST_F(StoreInfoTest, CountsOutsideTheShopsTwoDigitsAreClamped) {
+  WriteBytes("rooms/StoreInfo.dat", Ints({4, 101, 100, 103, -5, 301, INT32_MAX, 601, INT32_MIN}));
+  ASSERT_TRUE(LoadStoreInfo());
+  EXPECT_EQ(GetObjectStock(101), 99);
+  EXPECT_EQ(GetObjectStock(103), 0);
+  EXPECT_EQ(GetObjectStock(301), 99);
+  // The uncatalogued rock's count was below none: nothing to keep.
+  ASSERT_TRUE(SaveStoreInfo());
+  EXPECT_EQ(ReadBytes("rooms/StoreInfo.dat"), Ints({2, 101, 99, 301, 99}));
+  EXPECT_TRUE(ShownTexts().empty());
+}
+
 TEST_F(StoreInfoTest, AMissingFileChangesNothingQuietly) {
   SetObjectStock(103, 4);
   EXPECT_FALSE(LoadStoreInfo());
