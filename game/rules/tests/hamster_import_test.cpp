@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -157,12 +158,15 @@ TEST_F(HamsterImportTest, SourcesThatAreNoPlainOutsideFileAreRefused) {
   WriteBytes("2d/old.pip", good);
   fs::create_directories(m_outside / "folder.pip");
   fs::create_symlink(Path("rooms/a/hamster.dat"), m_outside / "link.pip");
+  // Opening a pipe with no writer would hang the game.
+  ASSERT_EQ(::mkfifo((m_outside / "pipe.pip").c_str(), 0600), 0);
   const fs::path sources[] = {
       Path("rooms/saved.pip"),
       Path("2d/old.pip"),
       Path("rooms/a/hamster.dat"),
       m_outside / "link.pip",
       m_outside / "folder.pip",
+      m_outside / "pipe.pip",
       m_outside / "missing.pip",
       WriteSource(std::string(100'000, 'x'), "huge.pip"),
   };
