@@ -11,6 +11,7 @@ namespace {
 
 // The profile functions read at most this many characters of a value.
 constexpr std::size_t kValueLimit = 255;
+constexpr double kLargestScalePreset = 100.0;
 
 std::string ReadValue(const platform::Profile& profile, std::string_view section, std::string_view key,
                       std::string_view fallback)
@@ -72,10 +73,15 @@ bool ReadScalePresets(const Definition& definition, ScalePresets& presets)
     if (definition.size == kNoData) return true;
     const std::vector<std::string> words = Words(definition.size);
     if (words.size() < kScalePresetCount) return false;
-    for (int i = 0; i < kScalePresetCount; ++i) {
-        presets.texts[static_cast<std::size_t>(i)] = words[static_cast<std::size_t>(i)];
-        presets.values[static_cast<std::size_t>(i)] = LeadingDouble(words[static_cast<std::size_t>(i)]);
+    ScalePresets read;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(kScalePresetCount); ++i) {
+        read.texts[i] = words[i];
+        read.values[i] = LeadingDouble(words[i]);
+        // The window's size is the scale times the model's: a scale that is
+        // no size, or none a screen holds, leaves the presets as they were.
+        if (!(read.values[i] > 0.0 && read.values[i] <= kLargestScalePreset)) return false;
     }
+    presets = read;
     return true;
 }
 

@@ -37,8 +37,9 @@ Definition ReadDefinition(const std::filesystem::path& file);
 // whole-number part is not that of the data version is reported and refused.
 bool CheckVersion(const Definition& definition);
 
-// SIZE overrides the presets unless it is "NODATA"; fewer than five fields
-// refuse the definition without a message.
+// SIZE overrides the presets unless it is "NODATA"; fewer than five fields,
+// or a field that is no scale above 0 and up to 100, refuse the definition
+// without a message and leave the presets as they were.
 bool ReadScalePresets(const Definition& definition, ScalePresets& presets);
 
 // C's atoi and atof: leading blanks, sign, digits; 0 when nothing parses.

@@ -63,6 +63,12 @@ TEST_F(DefinitionTest, ScalePresets)
     EXPECT_EQ(presets.texts[4], "1.5");
     EXPECT_DOUBLE_EQ(presets.values[1], 3.5);
     EXPECT_DOUBLE_EQ(presets.Largest(), 4.0);
+    // A scale that is no window size is refused whole.
+    for (const char* size : {"4 3 nan 2 1", "inf 3 2 1 0.5", "4 3 2 1 0", "4 3 2 1 -1", "1e300 3 2 1 0.5", "4 3 2 1 x"}) {
+        EXPECT_FALSE(ReadScalePresets(With(std::string("[Settings]\nSIZE=") + size + "\n"), presets)) << size;
+        EXPECT_EQ(presets.texts[4], "1.5") << size;
+        EXPECT_DOUBLE_EQ(presets.values[0], 4.0) << size;
+    }
 }
 
 TEST_F(DefinitionTest, AssetPathsFromTheDefinitionFolder)
