@@ -57,6 +57,24 @@ void ApplyOrIdle(CHamsterBrain& brain, std::string& name, const GridPos& ahead, 
   brain.ApplyMotionName(name, ahead.x, ahead.y, ahead.z, stay);
 }
 
+constexpr int kPlayClass = 800;
+constexpr int kWheelVariant = 1;
+constexpr int kSwingVariant = 2;
+constexpr std::string_view kRunPrefix = "p-spin";
+constexpr std::string_view kSwayPrefix = "p-sway";
+
+// The brain knows only that it plays on a play thing: a wheel is for running
+// in and a swing for swaying on, so the thing in its cell picks which.
+void FitPlayToThing(std::string& name, const CCellGrid& grid, const GridPos& cell) {
+  const bool runs = ActionStartsWith(name, kRunPrefix);
+  if (!runs && !ActionStartsWith(name, kSwayPrefix)) return;
+  const CFigure* thing = grid.GetObjectAt(cell.x, cell.y, cell.z);
+  if (thing == nullptr || thing->m_nType / 100 * 100 != kPlayClass) return;
+  const int variant = thing->m_nType % 100;
+  if (runs && variant == kSwingVariant) name = std::string(kSwayPrefix) + name.substr(kRunPrefix.size());
+  if (!runs && variant == kWheelVariant) name = std::string(kRunPrefix) + name.substr(kSwayPrefix.size());
+}
+
 }  // namespace
 
 void CRoom::StartAction(CHamsterFigure& hamster, const std::string& action) {
@@ -101,6 +119,7 @@ void CRoom::DecideAlone(CHamsterFigure& hamster, int endedLength, bool alone) {
   // Nobody to meet.
   if (IsMeetAction(name)) brain.IdleMotionName(name, stay);
   ApplyOrIdle(brain, name, ahead, stay);
+  FitPlayToThing(name, *m_pGrid, brain.m_pos);
   StartAction(hamster, name);
   if (alone && m_bReturnPending) CompleteReturn();
   hamster.PlayActionSound(brain.m_szAction);
@@ -151,6 +170,8 @@ void CRoom::DecideTogether(CHamsterFigure& hamster, CHamsterFigure& partner, int
   } else if (!m_bPairBusy) {
     ApplyOrIdle(brain, name, ahead, stay);
     ApplyOrIdle(partnerBrain, partnerName, partnerAhead, partnerStay);
+    FitPlayToThing(name, *m_pGrid, brain.m_pos);
+    FitPlayToThing(partnerName, *m_pGrid, partnerBrain.m_pos);
   }
   StartAction(hamster, name);
   StartAction(partner, partnerName);
@@ -165,8 +186,10 @@ void CRoom::ApplyMeetingRules(CHamsterFigure& hamster, CHamsterFigure& partner, 
   CHamsterBrain& partnerBrain = *partner.GetBrain();
   const bool meets = IsMeetAction(name);
   const bool partnerMeets = IsMeetAction(partnerName);
-  // A meeting needs a cell both face that they can stand on.
-  const bool sharedCell = ahead == partnerAhead && brain.CanStandAt(ahead);
+  // A meeting needs a cell both face that they can stand on, with nothing
+  // in it: two hamsters do not fit in a wheel, a house or beside a tray.
+  const bool sharedCell = ahead == partnerAhead && brain.CanStandAt(ahead) &&
+                          m_pGrid->GetObjectAt(ahead.x, ahead.y, ahead.z) == nullptr;
   if (meets && partnerMeets && !sharedCell) {
     brain.IdleMotionName(name, stay);
     partnerBrain.IdleMotionName(partnerName, partnerStay);

@@ -245,6 +245,50 @@ TEST_F(RoomMotionTest, NoMeetingOnACellThatCannotBeStoodOn) {
   EXPECT_EQ(PartnerBrain().m_pos, (GridPos{1, 2, 1}));
 }
 
+TEST_F(RoomMotionTest, NoMeetingInACellAnObjectTakes) {
+  AddEntry("walk1", {{"h-in1"}});
+  AddEntry("walk3", {{"h-in1"}});
+  Place(m_room, kTrayType, 1, 1, 0, 1, 3);
+  Pair({1, 0, 0}, 1, "walk1", {1, 2, 0}, 3, "walk3");
+  PartnerEndsToo();
+  m_room.NextMotion(m_hamster);
+  EXPECT_FALSE(m_room.m_bPairBusy);
+  EXPECT_EQ(Brain().m_szAction, "stand-3");
+  EXPECT_EQ(PartnerBrain().m_szAction, "stand-1");
+}
+
+TEST_F(RoomMotionTest, TheWheelIsRunInAndTheSwingSwayedOn) {
+  WriteMotion("p-sway1", 78);
+  AddObjectType(4, kPlayType + 1, "play", Card(-200, 200, 0, 300), kTrayColour);
+  struct Case {
+    int type;
+    const char* chosen;
+    const char* played;
+  };
+  const Case cases[] = {
+      {kPlayType, "p-spin1", "p-spin1"},      {kPlayType, "p-sway1", "p-spin1"},
+      {kPlayType + 1, "p-spin1", "p-sway1"},  {kPlayType + 1, "p-sway1", "p-sway1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.type) + " " + c.chosen);
+    g_CommonActions = {};
+    AddEntry("stand-3", {{c.chosen}});
+    CRoom room(0);
+    Place(room, c.type, 1, 1, 0, 2);
+    CHamsterFigure* hamster = AddHamster(room);
+    ASSERT_TRUE(room.Create());
+    Pose(*hamster, {1, 1, 0}, 1, "stand-3");
+    room.NextMotion(hamster);
+    EXPECT_EQ(hamster->GetBrain()->m_szAction, c.played);
+  }
+  // Away from a play thing the name stays as chosen.
+  g_CommonActions = {};
+  AddEntry("stand-3", {{"p-sway1"}});
+  Alone({1, 1, 0}, 1, "stand-3");
+  m_room.NextMotion(m_hamster);
+  EXPECT_EQ(Brain().m_szAction, "p-sway1");
+}
+
 TEST_F(RoomMotionTest, OneMeetsOtherWalksOnAndTheMeetingOneIdles) {
   AddEntry("walk1", {{"h-in1"}});
   AddEntry("walk3", {{"walk1"}});

@@ -210,7 +210,7 @@ class Life {
         auto hamster = MakeSampleHamster(room, sex, RandomInRange(1, 10), "d1");
         hamster->GetRecord().SetCoat(RandomInRange(0, 3));
         hamster->GetRecord().SetTexture(TextureName(hamster->GetRecord().GetCoat()));
-        hamster->GetRecord().SetBirth(m_clock.Now() - 20 * kDay);
+        hamster->GetRecord().SetBirth(m_clock.Now());
         const std::string id = MakeHamsterId(HamsterFoldersInUse());
         CreateDirectories(HamsterFolderPath(id) + "\\");
         hamster->GetRecord().SetFolder(id);
