@@ -20,15 +20,24 @@ What the scores are designed to do (parameters run 0..100):
   hamster's way, going down needs the way down the navigator reports; eating
   needs a tray with food under; play needs the play thing under, faced its way;
   meeting needs the meet flag (both hamsters look at the same cell).
-- Drives: eating rises as hunger (fullness) falls, 300 - 3 x hunger; walking
-  to a tray 200 - 2 x hunger; play 100 - motion; going to bed and sleeping
-  100 + stress - health; grooming gains a row in a cage dirtier than 40; the
-  player's click or selection makes the hamster stand up and look (+400).
+- Drives that switch themselves off, so that a cage left running settles
+  inside the range instead of at a bound: eating 190 - 3 x hunger (a full
+  hamster, hunger above 63, does not eat); walking to a tray 80 - 2 x hunger;
+  play 130 - 2 x motion; going to bed and sleeping 160 + stress - health,
+  and a restful sleep that lowers stress only above stress 25; grooming
+  gains a row in a cage dirtier than 30; the player's click or selection
+  makes the hamster stand up and look (+400).
+- Sleep lasts: a hamster asleep sleeps on (5000 against the few hundred of
+  waking up), so it sleeps in bouts of about a minute.
+- Small talk: standing, turning, grooming, rearing and sniffing score low,
+  so none of them takes a fifth of the time.
 - A stay row (stand) scores above zero in every entry, so a decision always
   has a safe choice; the ladder's top is the exception: its one row steps onto
   the landing (the cell over the ladder has no floor to stay on).
-- Deltas close the care loop: eating +4 hunger, play +3 motion, sleep -4
-  stress and +1 health, nuzzling -3 stress, a tussle +3 motion.
+- Deltas close the care loop, one unit at a time since a hamster decides
+  every second or two: eating +5 hunger, play +1 motion, falling asleep -1
+  stress and restfully -3 more, nuzzling -1 stress, a tussle +1 motion; sleeping on,
+  grooming and the rest change nothing.
 - Pair tables: one per initiator character, flavouring how often a meeting
   nuzzles, tussles, sniffs or parts; rows are gated on both facings so the
   joint actions fit (face to face: nuzzle, box; at right angles: sniff to the
@@ -162,11 +171,11 @@ def common_rows(f):
     walk = named("walk", f)
 
     # The safe stay: always possible, always scored above zero.
-    rows.append(Row(named("stand", f), 1, 40, {4: 15, 7: 20, 9: 15, 2: -10, 10: -10}))
+    rows.append(Row(named("stand", f), 1, 25, {4: 10, 7: 15, 9: 10, 2: -10, 10: -10}))
 
     # Turning: more when the way ahead is shut.
     for turn, to in (("turnl", LEFT[f]), ("turnr", RIGHT[f])):
-        r = Row(named(turn, to), 1, 22, {5: 5, 2: 5})
+        r = Row(named(turn, to), 1, 6, {5: 3, 2: 3})
         for kind, extra in (("edge", 70), ("rock", 60), ("wood", 40), ("no_footing", 70),
                             ("house_a", 25), ("house_b", 25), ("bottle", 20), ("wc", 20)):
             r.add(AHEAD[kind], extra)
@@ -186,16 +195,16 @@ def common_rows(f):
 
     # To the food tray, the hungrier the keener (hunger is fullness).
     r = walk_row(walk, 10, {3: 40})
-    r.ahead_only(["tray"], 200).add(HUNGER, -2).under_not(HOUSES)
+    r.ahead_only(["tray"], 70).add(HUNGER, -2).under_not(HOUSES)
     rows.append(r)
 
     # Into the wheel or swing, the less exercise the keener.
     r = walk_row(walk, 20, {2: 30, 8: 20, 7: -10})
-    r.ahead_only(["play"], 100).add(MOTION, -1).under_not(HOUSES)
+    r.ahead_only(["play"], 110).add(MOTION, -2).under_not(HOUSES)
     rows.append(r)
 
     # Into a house through its door: stress and poor health send it to bed.
-    r = walk_row(walk, 10, {7: 40, 4: 20, 9: 25})
+    r = walk_row(walk, 60, {7: 40, 4: 20, 9: 25})
     r.ahead_only_facing(HOUSES, f, 100).add(STRESS, 1).add(HEALTH, -1).under_not(HOUSES)
     rows.append(r)
 
@@ -218,8 +227,8 @@ def common_rows(f):
     rows.append(r)
 
     # Eating from a tray with food in it.
-    r = Row(named("t-eat", f), 1, 20, {3: 50, 7: -5}).delta(HUNGER, 4).delta(STRESS, -1)
-    r.under_only(["tray"], 300).add(HUNGER, -3).add(EMPTY_TRAY_UNDER, -VETO)
+    r = Row(named("t-eat", f), 1, 20, {3: 30, 7: -5}).delta(HUNGER, 5)
+    r.under_only(["tray"], 170).add(HUNGER, -3).add(EMPTY_TRAY_UNDER, -VETO)
     rows.append(r)
 
     # Drinking at the spout.
@@ -228,9 +237,12 @@ def common_rows(f):
     rows.append(r)
 
     # Sleeping curled up in a house.
-    r = Row(named("sleep", f), 1, 40, {7: 50, 4: 15, 9: 15, 2: -15, 10: -10})
-    r.delta(STRESS, -4).delta(HEALTH, 1).delta(HUNGER, -1).delta(MOTION, -1)
+    r = Row(named("sleep", f), 1, 60, {7: 50, 4: 15, 9: 15, 2: -15, 10: -10}).delta(STRESS, -1)
     r.under_only(HOUSES, 100).add(STRESS, 1).add(HEALTH, -1)
+    rows.append(r)
+    # A restful sleep, only for a stressed hamster.
+    r = Row(named("sleep", f), 1, -100).delta(STRESS, -3)
+    r.under_only(HOUSES).add(STRESS, 4)
     rows.append(r)
 
     # The sand bath: a tidy hamster keeps its cage clean.
@@ -240,21 +252,21 @@ def common_rows(f):
 
     # Running in the wheel and swinging: need for exercise drives both.
     for stem, bias in (("p-spin", {2: 40, 8: 20, 7: -15}), ("p-sway", {1: 15, 6: 15, 7: 10})):
-        r = Row(named(stem, f), 1, 30, bias).delta(MOTION, 3).delta(STRESS, -1).delta(HUNGER, -1)
-        r.under_only_facing(["play"], f, 100).add(MOTION, -1)
+        r = Row(named(stem, f), 1, 30, bias).delta(MOTION, 1)
+        r.under_only_facing(["play"], f, 100).add(MOTION, -2)
         rows.append(r)
 
     # Grooming, and more of it in a cage dirtier than 40.
-    rows.append(Row(named("groom", f), 1, 25, {1: 10, 6: 10}).delta(STRESS, -1))
-    rows.append(Row(named("groom", f), 1, 40).add(SANITATION, -1).delta(STRESS, -1))
+    rows.append(Row(named("groom", f), 1, 8, {1: 4, 6: 4}))
+    rows.append(Row(named("groom", f), 1, 30).add(SANITATION, -1))
 
     # Standing up to look around: the player's attention calls it up.
-    r = Row(named("rear", f), 1, 15, {5: 15, 6: 20, 1: 5})
+    r = Row(named("rear", f), 1, 5, {5: 8, 6: 10, 1: 3})
     r.add(SELECTED, 400).add(CLICKED, 400).under_not(HOUSES)
     rows.append(r)
 
     # A sniff of the floor.
-    rows.append(Row(named("sniff", f), 1, 25, {5: 20, 3: 10}).under_not(HOUSES))
+    rows.append(Row(named("sniff", f), 1, 12, {5: 10, 3: 5}).under_not(HOUSES))
 
     # Meeting: the room sets the meet flag when both hamsters look at the
     # same cell; the meeting takes place in that cell.
@@ -264,6 +276,14 @@ def common_rows(f):
                                 + HOUSES).under_not(HOUSES)
     rows.append(r)
     return rows
+
+
+def sleeping_rows(f):
+    """Asleep in a house: it sleeps on, or now and then wakes to what a
+    hamster in a house may do."""
+    r = Row(named("sleep", f), 1, 5000)
+    r.under_only(HOUSES)
+    return [r] + common_rows(f)
 
 
 def after_parting_rows(f):
@@ -290,7 +310,7 @@ PAIR_STEMS = ["nuzzle", "box", "sniffl", "sniffr", "bye"]
 def names_ending(f):
     """Every action after which a hamster faces f."""
     stems = ["stand", "walk", "turnl", "turnr", "groom", "rear", "sniff", "t-eat", "drink",
-             "sleep", "wc", "p-spin", "p-sway", "u-off", "h-down", "w-out"]
+             "wc", "p-spin", "p-sway", "u-off", "h-down", "w-out"]
     stems += [stem for stem in PAIR_STEMS if stem != "bye"]
     names = [named(stem, f) for stem in stems] + [meet_name(f)]
     # Two hamsters facing 1 and 2 that meet: the second plays h-in5 (facing 2).
@@ -321,6 +341,9 @@ def common_table():
     for f in range(1, 5):
         lines += names_ending(f)
         lines += [common_line(r) for r in common_rows(f)]
+    for f in range(1, 5):
+        lines.append(named("sleep", f))
+        lines += [common_line(r) for r in sleeping_rows(f)]
     for f in range(1, 5):
         lines.append(named("bye", f))
         lines += [common_line(r) for r in after_parting_rows(f)]
@@ -409,18 +432,18 @@ def pair_rows(mode):
             if g == OPPOSITE[f]:
                 # Face to face: noses together, or a playful tussle.
                 r = PairRow(named("nuzzle", f), named("nuzzle", g), f, g, nuzzle)
-                friendly(r).own_param(STRESS, -1).both_delta(STRESS, -3)
+                friendly(r).own_param(STRESS, -1).both_delta(STRESS, -1)
                 rows.append(r)
                 r = PairRow(named("box", f), named("box", g), f, g, box)
                 r.sex(1, 1, 40).partner_bias({2: 20, 8: 20}).own_param(MOTION, 1)
-                r.both_delta(MOTION, 3).both_delta(STRESS, 1)
+                r.both_delta(MOTION, 1)
                 rows.append(r)
             elif g in (LEFT[f], RIGHT[f]):
                 # At right angles: each turns its nose to the other's side.
                 own_side = "sniffr" if g == LEFT[f] else "sniffl"
                 partner_side = "sniffl" if own_side == "sniffr" else "sniffr"
                 r = PairRow(named(own_side, f), named(partner_side, g), f, g, sniff)
-                friendly(r).partner_bias({5: 15}).both_delta(STRESS, -1)
+                friendly(r).partner_bias({5: 15})
                 rows.append(r)
             # Parting, possible in every meeting: each turns round and goes.
             r = PairRow(named("bye", OPPOSITE[f]), named("bye", OPPOSITE[g]), f, g, part, end=True)
@@ -440,11 +463,12 @@ def pair_table(mode):
     return lines
 
 
-SOUNDS = {"t-eat": "nibble.wav", "drink": "drink.wav", "sleep": "snooze.wav",
+# Only the actions that are rare or long have a sound, so that a cage is
+# heard every several seconds, not every second.
+SOUNDS = {"t-eat": "nibble.wav", "drink": "drink.wav",
           "p-spin": "wheel.wav", "p-sway": "squeak2.wav", "h-up": "climb.wav",
-          "h-down": "climb.wav", "u-off": "hop.wav", "groom": "rustle.wav", "sniff": "sniff.wav",
-          "sniffl": "sniff.wav", "sniffr": "sniff.wav", "nuzzle": "squeak1.wav",
-          "box": "squeak3.wav", "rear": "squeak1.wav", "wc": "dig.wav"}
+          "h-down": "climb.wav", "sniffl": "sniff.wav", "sniffr": "sniff.wav", "nuzzle": "squeak1.wav",
+          "box": "squeak3.wav", "wc": "dig.wav"}
 
 
 def sound_table():

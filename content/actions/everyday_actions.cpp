@@ -36,8 +36,8 @@ MotionData Sniff(const ActionRig& rig, int facing)
     });
 }
 
-// Steps back to the bottle's spout, which hangs at the front of its cell, and
-// licks at it.
+// Reaches up to the bottle's spout, which hangs just ahead of its nose at the
+// back of the cell, and licks at it.
 MotionData Drink(const ActionRig& rig, int facing)
 {
     const int frames = 2 * kActionPeriod;
@@ -47,14 +47,14 @@ MotionData Drink(const ActionRig& rig, int facing)
         Scurry(pose, f, frames - 1, 4, Bump(f, 0, 16) + Bump(f, 61, frames - 1));
         PawsUp(pose, 0.25 * reach);
         pose.Turn(kHead, kSide, 20.0 * reach + 4.0 * Wave(f, frames - 1, 14) * reach);
-        pose.Move(kBody, kForward * (-330.0 * reach));
+        pose.Move(kBody, kForward * (-20.0 * reach));
         Place(rig, pose, YawOfFacing(facing), {});
         return pose;
     });
 }
 
-// Curls up into a ball in the doorway, sleeps with slow breaths, and wakes with
-// a little stretch.
+// Curls up into a ball in the middle of the house, sleeps with slow breaths,
+// and wakes with a little stretch.
 MotionData Sleep(const ActionRig& rig, int facing)
 {
     const int frames = 4 * kActionPeriod;
@@ -76,7 +76,6 @@ MotionData Sleep(const ActionRig& rig, int facing)
         pose.TurnAbout(kBody, {0, 0, 0}, kSide, 10.0 * curl);
         pose.Move(kBody, {0, -34.0 * curl, 0});
         Rear(pose, 10.0 * yawn);
-        pose.Move(kBody, kForward * (-150.0 * Hold(f, 0, last, 20)));
         Place(rig, pose, YawOfFacing(facing), {});
         return pose;
     });

@@ -183,6 +183,7 @@ RgbPicture WoodTexture(Rgb bark, Rgb heart, uint32_t seed)
 
 // Water bottle: a clear bottle with water on a little stand, its spout bent
 // down to the front where a hamster drinks.
+constexpr double kBottleSetBack = 75.0;
 namespace bottle {
 const UvRect kGlass = SheetBlock(0, 0, 2, 2);
 const UvRect kCap = SheetBlock(2, 0);
@@ -197,14 +198,17 @@ BacModel BottleModel()
     using namespace bottle;
     MeshBuilder mesh;
     const int bone = mesh.AddBone("bottle", -1, {0, 0, 0}, {0, 100, 0}, {0, 0, 100});
-    mesh.AddCylinder(bone, {0, 0, -120}, {0, 24, -120}, 150, 140, 10, kBase, kBase);
-    mesh.AddBox(bone, {0, 280, -200}, {26, 270, 14}, Mat3{}, kStand);
-    mesh.AddCylinder(bone, {0, 230, -120}, {0, 560, -120}, 82, 82, 10, kGlass, kCap);
-    mesh.AddCylinder(bone, {0, 190, -120}, {0, 232, -120}, 60, 84, 10, kCap, kCap);
-    mesh.AddCylinder(bone, {0, 195, -100}, {0, 110, 40}, 15, 11, 6, kMetal, kMetal);
-    mesh.AddEllipsoid(bone, Ellipsoid{{0, 106, 46}, UpPole(), {14, 14, 14}}, 6, 3, kBall);
+    // At the back of its cell, so the hamster drinking at the cell's middle
+    // reaches the spout's ball with its nose and keeps its head out of the
+    // stand.
+    const double back = -kBottleSetBack;
+    mesh.AddCylinder(bone, {0, 0, back - 120}, {0, 24, back - 120}, 150, 140, 10, kBase, kBase);
+    mesh.AddBox(bone, {0, 280, back - 200}, {26, 270, 14}, Mat3{}, kStand);
+    mesh.AddCylinder(bone, {0, 230, back - 120}, {0, 560, back - 120}, 82, 82, 10, kGlass, kCap);
+    mesh.AddCylinder(bone, {0, 190, back - 120}, {0, 232, back - 120}, 60, 84, 10, kCap, kCap);
+    mesh.AddCylinder(bone, {0, 195, back - 100}, {0, 110, back + 40}, 15, 11, 6, kMetal, kMetal);
+    mesh.AddEllipsoid(bone, Ellipsoid{{0, 106, back + 46}, UpPole(), {14, 14, 14}}, 6, 3, kBall);
     BacModel model = BuildModel(mesh);
-    TurnFrontToFacing(model);
     return model;
 }
 
@@ -253,7 +257,6 @@ BacModel WcModel()
         mesh.AddBox(bone, {x, 190, -100}, {18, 190, 120}, Mat3{}, {kHood, kHood, kHoodEdge, kHoodEdge, kHoodEdge, kHoodEdge});
     mesh.AddBox(bone, {0, 392, -92}, {256, 16, 148}, Mat3{}, {kHoodEdge, kHoodEdge, kHood, kHoodEdge, kHoodEdge, kHoodEdge});
     BacModel model = BuildModel(mesh);
-    TurnFrontToFacing(model);
     return model;
 }
 

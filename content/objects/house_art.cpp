@@ -42,7 +42,6 @@ BacModel CottageModel()
     mesh.AddCylinder(house, {-288, 360, 0}, {288, 360, 0}, 290, 290, 4, kRoof, kGable);
     mesh.AddBox(house, {150, 560, -110}, {34, 60, 34}, Mat3{}, kChimney);
     BacModel model = BuildModel(mesh);
-    TurnFrontToFacing(model);
     return model;
 }
 
@@ -107,7 +106,6 @@ BacModel HutModel()
     mesh.AddCylinder(house, {0, 320, 0}, {0, 600, 0}, 330, 0, 12, kRoof, kUnder);
     mesh.AddEllipsoid(house, Ellipsoid{{0, 604, 0}, UpPole(), {34, 34, 28}}, 6, 4, kKnob);
     BacModel model = BuildModel(mesh);
-    TurnFrontToFacing(model);
     return model;
 }
 

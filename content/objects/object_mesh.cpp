@@ -9,14 +9,3 @@ BacModel BuildModel(const MeshBuilder& mesh, const std::vector<AttributeSpan>& s
     return model;
 }
 
-void TurnFrontToFacing(BacModel& model)
-{
-    auto turn = [](Vec3& p) { p = {-p.x, p.y, -p.z}; };
-    for (Vec3& vertex : model.vertices)
-        turn(vertex);
-    for (BacBone& bone : model.bones) {
-        turn(bone.origin);
-        turn(bone.axisPoint);
-        turn(bone.rollPoint);
-    }
-}

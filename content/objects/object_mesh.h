@@ -27,10 +27,9 @@ struct AttributeSpan {
 };
 
 // The room turns an object so that its model's -Z points along its facing.
-// Objects are modelled with their front (door, spout, opening) at +Z, where
-// the previews look; this turns a built model half round about the vertical
-// axis, so the front looks the way the object faces.
-void TurnFrontToFacing(BacModel& model);
+// A hamster goes into a house, up to the bottle or into the sand bath walking
+// the way the object faces, so their fronts (door, spout, opening) are
+// modelled at +Z, the side it comes in from (and where the previews look).
 
 // MeshBuilder::Build, then the spans' attribute bits.
 BacModel BuildModel(const MeshBuilder& mesh, const std::vector<AttributeSpan>& spans = {});

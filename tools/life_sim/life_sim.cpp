@@ -319,7 +319,7 @@ class Life {
       switch (m_regime) {
         case Regime::Well:
           RefillFoodTrays(room, m_events);
-          if (room.GetSanitation() < 70) CleanRoom(room, m_events);
+          if (room.GetSanitation() < 85) CleanRoom(room, m_events);
           for (int n = 1; n <= kRoomSlots; ++n) {
             if (CHamsterFigure* h = room.GetHamster(n)) m_events.ApplyEvent(CareEvent::Snack, h->GetRecord(), room, false);
           }
