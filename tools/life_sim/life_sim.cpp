@@ -6,7 +6,7 @@
 // share and bout lengths of every action.
 //
 //   life_sim [--pattern daily|running|weekly] [--regime well|average|neglected|all]
-//            [--seeds N] [--days N] [--visit MINUTES] [--tick MS] [--game DIR]
+//            [--seeds N] [--days N] [--visit MINUTES] [--tick MS] [--pairs N] [--game DIR]
 
 #include <algorithm>
 #include <cctype>
@@ -68,6 +68,8 @@ struct Options {
   int days = 365;
   int visitMinutes = 15;
   int tickMs = 45;
+  // Cages that hold a pair at the start; the others wait for the young.
+  int pairs = kRoomCount;
   fs::path game = COZUMO_GAME_DIR;
 };
 
@@ -206,6 +208,7 @@ class Life {
     for (int cage = 0; cage < kRoomCount; ++cage) {
       CRoom& room = *theApp.GetRoom(cage);
       FurnishSampleCage(room);
+      if (cage >= m_options.pairs) continue;
       for (const int sex : {kSexMale, kSexFemale}) {
         auto hamster = MakeSampleHamster(room, sex, RandomInRange(1, 10), "d1");
         hamster->GetRecord().SetCoat(RandomInRange(0, 3));
@@ -388,7 +391,7 @@ class Life {
       for (int slot = 0; slot < kRoomSlots; ++slot) {
         const CHamsterFigure* h = theApp.GetRoomHamster(cage, slot);
         if (h == nullptr) continue;
-        CHamsterRecord& r = const_cast<CHamsterFigure*>(h)->GetRecord();
+        const CHamsterRecord& r = h->GetRecord();
         m_figures.hamsterDays += 1;
         for (int k = 0; k < kParamCount; ++k) {
           const int v = GetParam(r, k);
@@ -432,7 +435,8 @@ double Quantile(std::vector<double> v, double q) {
 
 void Print(const Options& options, Regime regime, const Figures& f) {
   static const char* kParams[] = {"intimacy", "hunger", "motion", "stress", "health", "p400", "sanitation"};
-  std::printf("\n== %s, %s, %d seeds x %d days ==\n", Name(options.pattern), Name(regime), options.seeds, options.days);
+  std::printf("\n== %s, %s, %d seeds x %d days, %d pairs at the start ==\n", Name(options.pattern), Name(regime),
+              options.seeds, options.days, options.pairs);
   std::printf("lifespan (days): n %zu, mean %.0f, 10%% %.0f, median %.0f, 90%% %.0f\n", f.lifespans.size(),
               Mean(f.lifespans), Quantile(f.lifespans, 0.1), Quantile(f.lifespans, 0.5), Quantile(f.lifespans, 0.9));
   std::printf("litters %.1f a cage-year, babies %.1f a cage-year; first litter %.0f days after adulthood (median); "
@@ -485,6 +489,8 @@ bool ParseOptions(int argc, char** argv, Options& o) {
       o.visitMinutes = std::max(0, std::atoi(value.c_str()));
     } else if (key == "--tick") {
       o.tickMs = std::clamp(std::atoi(value.c_str()), 10, 1000);
+    } else if (key == "--pairs") {
+      o.pairs = std::clamp(std::atoi(value.c_str()), 1, kRoomCount);
     } else if (key == "--game") {
       o.game = value;
     } else {
@@ -518,7 +524,7 @@ int main(int argc, char** argv) {
   if (!ParseOptions(argc, argv, options)) {
     std::fprintf(stderr,
                  "usage: life_sim [--pattern daily|running|weekly] [--regime well|average|neglected|all] "
-                 "[--seeds N] [--days N] [--visit MINUTES] [--tick MS] [--game DIR]\n");
+                 "[--seeds N] [--days N] [--visit MINUTES] [--tick MS] [--pairs N] [--game DIR]\n");
     return 2;
   }
   const fs::path folder = MakeScratchFolder(options.game);

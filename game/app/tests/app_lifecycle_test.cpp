@@ -185,7 +185,7 @@ class GameClockTest : public StartedGameTest {
 };
 
 // The content's daily stress change.
-constexpr int kStressPerDay = 5;
+constexpr int kStressPerDay = 3;
 
 TEST_F(GameClockTest, EveryHalfHourSavesWhatExitSaves) {
   StartWithHamster(m_clock.Now());
