@@ -21,8 +21,8 @@ What the scores are designed to do (parameters run 0..100):
   needs a tray with food under; play needs the play thing under, faced its way;
   meeting needs the meet flag (both hamsters look at the same cell).
 - Drives that switch themselves off, so that a cage left running settles
-  inside the range instead of at a bound: eating 190 - 3 x hunger (a full
-  hamster, hunger above 63, does not eat); walking to a tray 80 - 2 x hunger;
+  inside the range instead of at a bound: eating 240 - 3 x hunger (a full
+  hamster, hunger above 80, does not eat); walking to a tray 80 - 2 x hunger;
   play 130 - 2 x motion; going to bed and sleeping 160 + stress - health,
   and a restful sleep that lowers stress only above stress 25; grooming
   gains a row in a cage dirtier than 30; the player's click or selection
@@ -228,7 +228,7 @@ def common_rows(f):
 
     # Eating from a tray with food in it.
     r = Row(named("t-eat", f), 1, 20, {3: 30, 7: -5}).delta(HUNGER, 5)
-    r.under_only(["tray"], 170).add(HUNGER, -3).add(EMPTY_TRAY_UNDER, -VETO)
+    r.under_only(["tray"], 220).add(HUNGER, -3).add(EMPTY_TRAY_UNDER, -VETO)
     rows.append(r)
 
     # Drinking at the spout.
