@@ -27,10 +27,11 @@ What the scores are designed to do (parameters run 0..100):
   and a restful sleep that lowers stress only above stress 25; grooming
   gains a row in a cage dirtier than 30; the player's click or selection
   makes the hamster stand up and look (+400).
-- Sleep lasts: a hamster asleep sleeps on (5000 against the few hundred of
+- Sleep lasts: a hamster asleep sleeps on (2500 against the few hundred of
   waking up), so it sleeps in bouts of about a minute.
-- Small talk: standing, turning, grooming, rearing and sniffing score low,
-  so none of them takes a fifth of the time.
+- Small talk: standing, grooming, rearing and sniffing score low; turning
+  keeps its old weight, since two hamsters meet only when both turn to the
+  same empty cell; a hamster seldom lets such a meeting pass (900).
 - A stay row (stand) scores above zero in every entry, so a decision always
   has a safe choice; the ladder's top is the exception: its one row steps onto
   the landing (the cell over the ladder has no floor to stay on).
@@ -175,7 +176,7 @@ def common_rows(f):
 
     # Turning: more when the way ahead is shut.
     for turn, to in (("turnl", LEFT[f]), ("turnr", RIGHT[f])):
-        r = Row(named(turn, to), 1, 6, {5: 3, 2: 3})
+        r = Row(named(turn, to), 1, 22, {5: 5, 2: 5})
         for kind, extra in (("edge", 70), ("rock", 60), ("wood", 40), ("no_footing", 70),
                             ("house_a", 25), ("house_b", 25), ("bottle", 20), ("wc", 20)):
             r.add(AHEAD[kind], extra)
@@ -204,7 +205,7 @@ def common_rows(f):
     rows.append(r)
 
     # Into a house through its door: stress and poor health send it to bed.
-    r = walk_row(walk, 60, {7: 40, 4: 20, 9: 25})
+    r = walk_row(walk, 5, {7: 40, 4: 20, 9: 25})
     r.ahead_only_facing(HOUSES, f, 100).add(STRESS, 1).add(HEALTH, -1).under_not(HOUSES)
     rows.append(r)
 
@@ -271,9 +272,10 @@ def common_rows(f):
     # Meeting: the room sets the meet flag when both hamsters look at the
     # same cell; the meeting takes place in that cell.
     # Looking at the same cell is rare, so a hamster seldom lets it pass.
-    r = Row(meet_name(f), 1, 400 - VETO, {6: 100, 1: 50, 2: 30, 4: -150, 9: -150, 10: -60})
-    r.add(MEET, VETO).ahead_not(["edge", "ladder", "wood", "rock", "no_footing", "way_down"]
-                                + HOUSES).under_not(HOUSES)
+    r = Row(meet_name(f), 1, 900 - VETO, {6: 100, 1: 50, 2: 30, 4: -150, 9: -150, 10: -60})
+    # Two hamsters fit only in a cell with nothing in it.
+    r.add(MEET, VETO).ahead_not(["edge", "ladder", "wood", "rock", "no_footing", "way_down", "play", "bottle",
+                                 "tray", "wc"] + HOUSES).under_not(HOUSES)
     rows.append(r)
     return rows
 
@@ -281,7 +283,7 @@ def common_rows(f):
 def sleeping_rows(f):
     """Asleep in a house: it sleeps on, or now and then wakes to what a
     hamster in a house may do."""
-    r = Row(named("sleep", f), 1, 5000)
+    r = Row(named("sleep", f), 1, 2500)
     r.under_only(HOUSES)
     return [r] + common_rows(f)
 
