@@ -15,6 +15,7 @@
 #include "desktop/runtime/idle_pacing.h"
 #include "desktop/runtime/mask_region.h"
 #include "desktop/runtime/motor_file_text.h"
+#include "desktop/runtime/plugin_host.h"
 #include "desktop/runtime/resource_library.h"
 #include "platform/core/clock.h"
 
@@ -91,10 +92,9 @@ bool CCharacterWnd::ShowWallpaper(const BmpImage*)
     return false;
 }
 
-std::optional<int> CCharacterWnd::CallPlugIn(const std::string&, const std::string&, int)
+std::optional<int> CCharacterWnd::CallPlugIn(const std::string& plugIn, const std::string& exportName, int argument)
 {
-    // Plug-ins are found but not loaded yet.
-    return std::nullopt;
+    return m_pPlugIns ? m_pPlugIns->Call(plugIn, exportName, argument) : std::nullopt;
 }
 
 bool CCharacterWnd::Tick()

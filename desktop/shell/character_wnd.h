@@ -12,6 +12,7 @@
 #include "desktop/runtime/motion_controller.h"
 #include "desktop/runtime/sensors.h"
 
+class CPlugInHost;
 class CResourceLibrary;
 struct Definition;
 
@@ -28,6 +29,8 @@ public:
     // A value above 0 sets the scale; any value re-reads the walking area.
     void SetScale(double scale);
     void SetFrameStep(int steps);
+    // The host whose plug-ins the motion's "PlugIn" events call, or null.
+    void SetPlugInHost(CPlugInHost* host) { m_pPlugIns = host; }
 
     // One animation tick; false when the state machine failed (the program
     // then closes without the exit action).
@@ -37,6 +40,7 @@ public:
     void PlayActionNow(const std::string& action);
 
     CMotionController& Controller() { return m_controller; }
+    const CMotionController& Controller() const { return m_controller; }
     const std::string& GetCurrentBehaviorName() const { return m_selector.GetCurrentName(); }
     const CharacterFrame& Frame() const { return m_frame; }
 
@@ -67,4 +71,5 @@ private:
     PlacedTip m_permanentTip;
     QPoint m_grabOffset;
     bool m_bDragging = false;
+    CPlugInHost* m_pPlugIns = nullptr;
 };

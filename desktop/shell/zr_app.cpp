@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
@@ -16,6 +17,7 @@
 #include "desktop/shell/main_frame.h"
 #include "desktop/shell/version_info_dlg.h"
 #include "platform/core/clock.h"
+#include "platform/core/debug_trace.h"
 #include "platform/core/game_path.h"
 #include "platform/core/messages.h"
 #include "platform/core/program_names.h"
@@ -69,6 +71,13 @@ bool CZRApp::InitInstance(const std::string& definition)
         if (::access(path.c_str(), F_OK) != 0) path = kDefinitionName;
     }
     LoadDefinition(path);
+    m_bStartingUp = false;
+    m_characterWnd.SetPlugInHost(&m_plugIns);
+    qApp->installEventFilter(&m_keyFilter);
+    if (m_plugIns.IsLoaded() && !m_plugIns.Start(*this)) {
+        Say("プラグインの初期化でエラーが発生しました。\n");
+        return false;
+    }
     m_pump.Start();
     return true;
 }
@@ -84,6 +93,7 @@ void CZRApp::OnActivate(bool active)
     Desktop().activeFlag = active;
     if (m_tray) m_tray->SetIcon(ProgramIcon(active));
     if (active && m_characterWnd.isVisible()) m_characterWnd.raise();
+    m_plugIns.Activate(active ? 1 : 0, nullptr, false);
 }
 
 std::chrono::milliseconds CZRApp::OnIdle()
@@ -97,6 +107,7 @@ std::chrono::milliseconds CZRApp::OnIdle()
         const QPoint cursor = following ? QCursor::pos() : QPoint();
         m_target.Update(cursor.x(), cursor.y(), area.left(), area.top());
         if (!m_characterWnd.Tick()) CloseFrame();
+        m_plugIns.Idle();
     }
     ReleaseClipVoiceWhenQuiet();
     // The wait shrinks with what this tick took, so ticks come every 60 to
@@ -111,7 +122,23 @@ void CZRApp::CreateTray()
     m_tray = std::make_unique<platform::TrayIcon>();
     m_tray->SetIcon(ProgramIcon(Desktop().activeFlag));
     m_tray->SetToolTip("pip");
+    BuildTrayMenu();
+    m_tray->SetMenu(&m_trayMenu);
+    m_tray->Show();
+}
+
+void CZRApp::BuildTrayMenu()
+{
     m_trayMenu.clear();
+    for (const PlugInMenuItem& item : m_plugInItems) {
+        QAction* action = m_trayMenu.addAction(QString::fromStdString(item.caption));
+        action->setCheckable((item.flags & kPlugInMenuChecked) != 0);
+        action->setChecked((item.flags & kPlugInMenuChecked) != 0);
+        const std::string plugIn = item.plugIn;
+        const short owner = item.ownerId;
+        QObject::connect(action, &QAction::triggered, action, [this, plugIn, owner] { m_plugIns.Menu(plugIn, owner); });
+    }
+    if (!m_plugInItems.empty()) m_trayMenu.addSeparator();
     if (m_library.MenuItems().empty()) m_library.AddDefaultMenuItems();
     for (const auto& [key, item] : m_library.MenuItems()) {
         if (item.flags & kMenuSeparator) {
@@ -129,8 +156,48 @@ void CZRApp::CreateTray()
             }
         });
     }
-    m_tray->SetMenu(&m_trayMenu);
-    m_tray->Show();
+}
+
+void* CZRApp::AddMenuItem(const std::string& plugIn, short ownerId, const std::string& caption, unsigned flags)
+{
+    m_plugInItems.push_front({plugIn, ownerId, caption, flags});
+    BuildTrayMenu();
+    return &m_plugInItems.front();
+}
+
+void CZRApp::SetMenuItem(const std::string& plugIn, short ownerId, const std::string& caption, unsigned flags)
+{
+    bool changed = false;
+    for (PlugInMenuItem& item : m_plugInItems) {
+        if (item.plugIn != plugIn || item.ownerId != ownerId) continue;
+        item.caption = caption;
+        item.flags = flags;
+        changed = true;
+    }
+    if (changed) BuildTrayMenu();
+}
+
+std::string CZRApp::DataFilePath() const
+{
+    std::error_code ec;
+    const std::filesystem::path path = std::filesystem::absolute(m_library.DefinitionPath(), ec);
+    return ec ? m_library.DefinitionPath().string() : path.string();
+}
+
+void CZRApp::CharacterPosition(double& x, double& y) const
+{
+    x = m_characterWnd.Controller().X();
+    y = m_characterWnd.Controller().Y();
+}
+
+void* CZRApp::CharacterWindow() const
+{
+    return m_characterWnd.IsLoaded() ? const_cast<CCharacterWnd*>(&m_characterWnd) : nullptr;
+}
+
+void CZRApp::ShowActive(bool active)
+{
+    if (m_tray) m_tray->SetIcon(ProgramIcon(active));
 }
 
 void CZRApp::LoadFailed()
@@ -157,6 +224,13 @@ void CZRApp::LoadDefinition(const std::filesystem::path& path)
         LoadFailed();
         return;
     }
+    // A definition dropped or named later brings no code with it.
+    std::string plugInError;
+    if (m_bStartingUp && !m_plugIns.Load(m_library.PlugIns(), definition.AssetFolder(), plugInError)) {
+        platform::DebugTrace(plugInError);
+        LoadFailed();
+        return;
+    }
     CreateTray();
     if (!m_characterWnd.Load(definition, m_library)) LoadFailed();
 }
@@ -165,6 +239,9 @@ void CZRApp::ExitInstance()
 {
     m_pump.Stop();
     if (Desktop().exitActionFlag) m_characterWnd.PlayActionNow("acEX");
+    qApp->removeEventFilter(&m_keyFilter);
+    m_plugIns.Stop();
+    m_characterWnd.SetPlugInHost(nullptr);
     m_tray.reset();
     m_identification.reset();
     m_characterWnd.Clear();

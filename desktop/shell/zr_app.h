@@ -4,14 +4,17 @@
 // tick, loading a definition, and shut-down.
 
 #include <filesystem>
+#include <list>
 #include <memory>
 #include <string>
 
 #include <QMenu>
 
 #include "desktop/runtime/idle_pacing.h"
+#include "desktop/runtime/plugin_host.h"
 #include "desktop/runtime/resource_library.h"
 #include "desktop/shell/character_wnd.h"
+#include "desktop/shell/key_message.h"
 #include "platform/qt/idle_pump.h"
 #include "platform/qt/termination_requests.h"
 #include "platform/qt/tray_icon.h"
@@ -19,7 +22,7 @@
 
 class CMainFrame;
 
-class CZRApp {
+class CZRApp final : private PlugInHostServices {
 public:
     CZRApp();
     ~CZRApp();
@@ -41,6 +44,26 @@ private:
     void LoadFailed();
     void OnActivate(bool active);
     void CloseFrame();
+    void BuildTrayMenu();
+
+    // PlugInHostServices
+    void* AddMenuItem(const std::string& plugIn, short ownerId, const std::string& caption, unsigned flags) override;
+    void SetMenuItem(const std::string& plugIn, short ownerId, const std::string& caption, unsigned flags) override;
+    std::string DataFilePath() const override;
+    void CharacterPosition(double& x, double& y) const override;
+    void* MainWindow() const override { return m_frame.get(); }
+    void* CharacterWindow() const override;
+    void SetFrameStep(int steps) override { m_characterWnd.SetFrameStep(steps); }
+    void SetScale(double scale) override { m_characterWnd.SetScale(scale); }
+    void ShowActive(bool active) override;
+
+    // A plug-in's tray item; they stand above the built-in ones, newest first.
+    struct PlugInMenuItem {
+        std::string plugIn;
+        short ownerId = 0;
+        std::string caption;
+        unsigned flags = 0;
+    };
 
     CCharacterWnd m_characterWnd;
     CResourceLibrary m_library;
@@ -51,4 +74,9 @@ private:
     std::unique_ptr<platform::TerminationRequests> m_ending;
     platform::IdlePump m_pump;
     TargetPoint m_target;
+    CPlugInHost m_plugIns;
+    // Plug-ins come only with the definition of the start-up.
+    bool m_bStartingUp = true;
+    std::list<PlugInMenuItem> m_plugInItems;
+    KeyMessageFilter m_keyFilter{[this](const PlugInMessage& message) { return m_plugIns.PreTranslate(message); }};
 };
