@@ -22,6 +22,15 @@ same() { cmp -s "$1" "$2"; }
 # A game folder of its own, with one hamster in cage 0.
 cp -r "$source_game" "$out/game"
 rm -rf "$out/game/rooms"
+# X, Y, WIDTH, HEIGHT of a window; fails when the window went away meanwhile
+# (a splash or a scene closes between the search and the question).
+geometry() {
+  local shell
+  shell=$(xdotool getwindowgeometry --shell "$1" 2>/dev/null) || return 1
+  eval "$shell"
+  [ -n "${WIDTH:-}" ]
+}
+
 game=$out/game
 record=$game/rooms/a/hamster.dat
 "$helper" write "$record" a 0 Mochi
@@ -35,7 +44,7 @@ panel=""
 for _ in $(seq 1 100); do
   sleep 0.2
   for w in $(xdotool search --pid "$cozumo" --onlyvisible 2>/dev/null); do
-    eval "$(xdotool getwindowgeometry --shell "$w")"
+    geometry "$w" || continue
     if [ "$WIDTH" -lt 200 ] && [ "$HEIGHT" -gt 400 ]; then panel=$w; px=$X; py=$Y; fi
   done
   [ -n "$panel" ] && break
@@ -68,7 +77,7 @@ shown=""
 for _ in $(seq 1 40); do
   sleep 0.25
   for w in $(xdotool search --pid "$pip" --onlyvisible 2>/dev/null); do
-    eval "$(xdotool getwindowgeometry --shell "$w")"
+    geometry "$w" || continue
     [ "$X" -lt 8000 ] && shown=yes
   done
   [ -n "$shown" ] && break
@@ -78,7 +87,7 @@ sleep 1.5
 import -window root "$out/walking.png"
 # Where the hamster's window stands now (it moves a few pixels a tick).
 for w in $(xdotool search --pid "$pip" --onlyvisible 2>/dev/null); do
-  eval "$(xdotool getwindowgeometry --shell "$w")"
+  geometry "$w" || continue
   [ "$X" -lt 8000 ] && { hx=$((X > 60 ? X - 60 : 0)); hy=$((Y > 60 ? Y - 60 : 0)); }
 done
 convert "$out/before.png" "$out/walking.png" -compose difference -composite -colorspace gray -threshold 0 \
