@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "pet/desktop_coat.h"
 #include "pet/hamster_figure.h"
 #include "pet/life_hooks.h"
 #include "pet/message_box.h"
@@ -14,9 +15,6 @@
 namespace {
 
 constexpr int kStrPairBusy = 2250;
-constexpr char kCoatFolder[] = ".\\3d\\hamster\\";
-constexpr char kDesktopCoat[] = ".\\sl\\data\\figure.t";
-constexpr char kDefaultCoat[] = ".\\3d\\hamster\\figure.t";
 constexpr char kDesktopProgram[] = ".\\sl\\pip.exe";
 
 }  // namespace
@@ -34,10 +32,7 @@ bool CRoom::Desert(int slot, DesertCause cause) {
   // where it is.
   const std::filesystem::path program = platform::GamePath::Resolve(kDesktopProgram);
   if (!platform::Files::Exists(program)) return false;
-  const std::string coat = kCoatFolder + m_pSlots[slot]->GetRecord().GetTextureFile();
-  if (!platform::Files::Copy(platform::GamePath::Resolve(coat), platform::GamePath::Resolve(kDesktopCoat))) {
-    return false;
-  }
+  if (!DressDesktopCoat(m_pSlots[slot]->GetRecord().GetTextureFile())) return false;
 
   g_pWalkingHamster = TakeHamster(slot);
   g_nWalkingCage = m_nCage;
@@ -53,7 +48,7 @@ bool CRoom::Desert(int slot, DesertCause cause) {
     // Nothing walks on the desktop: its coat and the hamster go back as they
     // were. Should its cage have filled meanwhile it stays out, and the
     // return brings it home.
-    platform::Files::Copy(platform::GamePath::Resolve(kDefaultCoat), platform::GamePath::Resolve(kDesktopCoat));
+    RestoreDesktopCoat();
     if (AddHamster(g_pWalkingHamster, slot) || AddHamster(g_pWalkingHamster, -1)) {
       g_nWalkingCage = -1;
       g_nWalkingSlot = -1;

@@ -4,6 +4,7 @@
 
 #include "game/rules/button_events.h"
 #include "pet/cell_grid.h"
+#include "pet/desktop_coat.h"
 #include "pet/grid_queries.h"
 #include "pet/hamster_figure.h"
 #include "pet/message_box.h"
@@ -12,8 +13,6 @@
 #include "pet/room_globals.h"
 #include "pet/room_object.h"
 #include "platform/core/clock.h"
-#include "platform/core/files.h"
-#include "platform/core/game_path.h"
 #include "platform/core/program_names.h"
 #include "platform/core/window_channel.h"
 
@@ -22,8 +21,6 @@ namespace {
 constexpr int kStrNoFoodTray = 2202;
 constexpr int kStrAnotherOut = 2252;
 constexpr char kNoSeedsText[] = "沒有葵瓜子了，請到商店購買。";
-constexpr char kDesktopCoat[] = ".\\sl\\data\\figure.t";
-constexpr char kDefaultCoat[] = ".\\3d\\hamster\\figure.t";
 
 std::vector<CRoomObject*> EmptyFoodTrays(const CRoom& room) {
   std::vector<CRoomObject*> trays;
@@ -113,5 +110,5 @@ void EndDesktopWalk(std::uint32_t closeWaitMs) {
   platform::Clock& clock = platform::ProgramClock();
   if (closeWaitMs > 0) clock.Sleep(closeWaitMs);
   if (platform::WindowChannel::SendClose(platform::kDesktopWindowTitle) && closeWaitMs > 0) clock.Sleep(closeWaitMs);
-  platform::Files::Copy(platform::GamePath::Resolve(kDefaultCoat), platform::GamePath::Resolve(kDesktopCoat));
+  RestoreDesktopCoat();
 }
