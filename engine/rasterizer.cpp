@@ -343,12 +343,17 @@ void CRasterizer::ScanTriangle(const int* xy, const int* uv, SpanFill&& fill) co
 
     // Texture coordinates run down the left edge: a short edge carries them
     // only when the long edge is on the right.
+    // One call site for both halves keeps the half's fill inlined here.
     const bool shortCarriesTexture = kTextured && !longIsLeft;
-    if (ym > yt) {
-        runHalf(yt, ym, EdgeBetween<Edge>(xt, ut, vt, xm, um, vm, rowsTM, shortCarriesTexture));
-    }
-    if (yb > ym) {
-        runHalf(ym, yb, EdgeBetween<Edge>(xm, um, vm, xb, ub, vb, WrapSub(yb, ym), shortCarriesTexture));
+    const std::int32_t shortCorners[3][4] = {{xt, yt, ut, vt}, {xm, ym, um, vm}, {xb, yb, ub, vb}};
+    for (int k = 0; k < 2; ++k) {
+        const std::int32_t* from = shortCorners[k];
+        const std::int32_t* to = shortCorners[k + 1];
+        if (to[1] > from[1]) {
+            runHalf(from[1], to[1],
+                    EdgeBetween<Edge>(from[0], from[2], from[3], to[0], to[2], to[3], WrapSub(to[1], from[1]),
+                                      shortCarriesTexture));
+        }
     }
 }
 
