@@ -332,8 +332,9 @@ void CRasterizer::ScanTriangle(const int* xy, const int* uv, SpanFill&& fill) co
         Edge lng = longEdge;
         lng.Advance(WrapSub(first, yt));
         shortEdge.Advance(WrapSub(first, start));
-        Half half{first, last, longIsLeft ? lng : shortEdge, longIsLeft ? shortEdge : lng, dudx, dvdx, clipped,
-                  triangleVouched};
+        const Edge leftEdge = Edge::Pick(longIsLeft, lng, shortEdge);
+        const Edge rightEdge = Edge::Pick(longIsLeft, shortEdge, lng);
+        Half half{first, last, leftEdge, rightEdge, dudx, dvdx, clipped, triangleVouched};
         if (kTextured && !triangleVouched) {
             half.vouched = HalfReadsInside(TexelBlock(m_nTexturePitch, m_nTextureHeight), half.left, half.right,
                                            static_cast<std::int64_t>(last) - first, dudx, dvdx);

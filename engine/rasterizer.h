@@ -77,6 +77,13 @@ private:
             u = WrapAdd(u, WrapMul(rows, du));
             v = WrapAdd(v, WrapMul(rows, dv));
         }
+        // a when first, else b: chosen field by field, which keeps both
+        // edges in registers where a choice of whole edges would copy them
+        // through memory.
+        static Edge Pick(bool first, const Edge& a, const Edge& b) {
+            return Edge{first ? a.x : b.x, first ? a.dx : b.dx, first ? a.u : b.u, first ? a.du : b.du,
+                        first ? a.v : b.v, first ? a.dv : b.dv};
+        }
         void Step() {
             x = WrapAdd(x, dx);
             u = WrapAdd(u, du);
