@@ -11,8 +11,10 @@
 #include "game/app/hamster_app.h"
 #include "game/controls/bitmap_button.h"
 #include "game/controls/dib_static.h"
+#include "game/dialogs/game_dialogs.h"
 #include "pet/data_file.h"
 #include "pet/folders.h"
+#include "pet/life_hooks.h"
 #include "pet/object_catalogue.h"
 #include "pet/random_range.h"
 #include "pet/room_navigator.h"
@@ -291,4 +293,5 @@ void RunShop(QWidget* parent) {
   platform::ModalScope::Exec(shop);
   PlayBgm("main.wav", true);
   ShowMainWindows(ShowCommand::Show);
+  if (GetPendingHamsterCount() > 0) OpenNamingDlg(theApp);
 }

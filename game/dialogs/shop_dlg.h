@@ -99,5 +99,6 @@ class CShopDlg : public CBitmapDialog {
 };
 
 // The panel's shop button: the shop under the modal flag, the main windows
-// hidden while it shows and back after.
+// hidden while it shows and back after; hamsters bought wait in the naming
+// dialog, which opens then.
 void RunShop(QWidget* parent);
