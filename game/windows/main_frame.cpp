@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -120,18 +121,35 @@ CMainFrame::~CMainFrame() {
 }
 
 bool CMainFrame::Tick() {
+  // What a dialog does to the cage meanwhile shows at the next paint.
+  m_bScreenStale = true;
   if (g_bModalOpen) return true;
   theApp.UpdateClock();
   // The clock's events may have opened a dialog or ended the game.
   if (g_bModalOpen || m_bCloseConfirmed) return true;
   if (m_pRoom != nullptr && m_pRoom->HasScene()) m_pRoom->Step();
   if (m_pToggleMain != nullptr && m_pToggleCage != nullptr) {
-    m_pToggleMain->m_nState = g_bMainShow ? 1 : 0;
-    m_pToggleCage->m_nState = g_bCageShow ? 1 : 0;
+    SetToggleState(*m_pToggleMain, g_bMainShow);
+    SetToggleState(*m_pToggleCage, g_bCageShow);
   }
-  // The toggles are children: they repaint with the picture.
-  update();
+  // Only what changed is painted; the toggles are children and repaint with
+  // the picture under them.
+  m_bScreenStale = false;
+  const QRect changed = m_screen.Update(ShownPicture16());
+  if (!changed.isEmpty()) update(changed);
   return true;
+}
+
+void CMainFrame::SetToggleState(CToggleBitmapButton& toggle, bool on) {
+  const int state = on ? 1 : 0;
+  if (toggle.m_nState == state) return;
+  toggle.m_nState = state;
+  toggle.update();
+}
+
+void CMainFrame::ShowWholePicture() {
+  m_bScreenStale = true;
+  update();
 }
 
 void CMainFrame::SetLayout(int layout) {
@@ -148,7 +166,7 @@ void CMainFrame::SetLayout(int layout) {
   }
   setFixedSize(m_nClientWidth, m_nClientHeight);
   PlaceToggleButtons();
-  update();
+  ShowWholePicture();
 }
 
 bool CMainFrame::SetCage(CRoom* room) {
@@ -160,35 +178,48 @@ bool CMainFrame::SetCage(CRoom* room) {
   m_pRoom = room;
   if (room != nullptr && room->Create()) {
     SetMenuPanelCage(room->GetCage());
-    update();
+    ShowWholePicture();
     return true;
   }
   // The cage shown before stays shown.
   m_pRoom = previous;
   if (previous != nullptr && previous->Create()) SetMenuPanelCage(previous->GetCage());
-  update();
+  ShowWholePicture();
   return false;
 }
 
+const platform::Picture16& CMainFrame::ShownPicture16() const {
+  static const platform::Picture16 kNone;
+  if (m_pRoom == nullptr || !m_pRoom->HasScene()) return kNone;
+  return IsBigLayout() ? m_pRoom->GetPicture() : m_pRoom->GetHalfPicture();
+}
+
 QImage CMainFrame::ShownPicture() const {
-  if (m_pRoom == nullptr || !m_pRoom->HasScene()) return {};
-  const platform::Picture16& picture = IsBigLayout() ? m_pRoom->GetPicture() : m_pRoom->GetHalfPicture();
+  const platform::Picture16& picture = ShownPicture16();
   if (!picture.IsCreated()) return {};
   return QImage(reinterpret_cast<const uchar*>(picture.Pixels()), picture.Width(), picture.Height(),
                 picture.Pitch() * static_cast<int>(sizeof(std::uint16_t)), QImage::Format_RGB555);
 }
 
-void CMainFrame::paintEvent(QPaintEvent*) {
+void CMainFrame::paintEvent(QPaintEvent* event) {
+  if (m_bScreenStale) {
+    m_screen.Update(ShownPicture16());
+    m_bScreenStale = false;
+  }
   QPainter painter(this);
-  const QImage picture = ShownPicture();
-  if (picture.isNull()) {
+  const QImage& screen = m_screen.Image();
+  if (screen.isNull()) {
     painter.fillRect(rect(), Qt::black);
     return;
   }
-  painter.drawImage(QPoint(0, 0), picture);
+  const QRect area = event->rect();
+  painter.drawImage(area.topLeft(), screen, area);
 }
 
-void CMainFrame::ShowRoomPicture() { repaint(); }
+void CMainFrame::ShowRoomPicture() {
+  m_bScreenStale = true;
+  repaint();
+}
 
 void CMainFrame::OnCloseRequested() {
   if (m_bCloseConfirmed) return;

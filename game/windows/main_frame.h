@@ -10,10 +10,11 @@
 #include "game/app/game_views.h"
 #include "game/windows/frame_sound_channels.h"
 #include "game/windows/hidden_display.h"
+#include "game/windows/screen_copy.h"
+#include "platform/core/picture16.h"
 
 class CRoom;
 class CToggleBitmapButton;
-class QImage;
 
 inline constexpr int kLayoutBig = 3;
 inline constexpr int kLayoutSmall = 9;
@@ -73,6 +74,12 @@ class CMainFrame final : public QWidget, public MainWindowView {
 
  private:
   void PlaceToggleButtons();
+  // A toggle repaints only when its state changes.
+  static void SetToggleState(CToggleBitmapButton& toggle, bool on);
+  // The next paint copies the whole shown picture again (another cage, size
+  // or scene).
+  void ShowWholePicture();
+  const platform::Picture16& ShownPicture16() const;
 
   FrameSoundChannels m_sounds;
   CToggleBitmapButton* m_pToggleMain = nullptr;
@@ -82,4 +89,7 @@ class CMainFrame final : public QWidget, public MainWindowView {
   int m_nClientHeight = kBigHeight;
   bool m_bCloseConfirmed = false;
   HiddenDisplaySwitch m_hidden;
+  // The shown picture in the screen's format, as last painted.
+  ScreenCopy m_screen;
+  bool m_bScreenStale = true;
 };

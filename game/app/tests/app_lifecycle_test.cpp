@@ -298,6 +298,20 @@ TEST_F(MainFrameTest, ThePictureShownIsTheCagesOwnInEitherSize) {
   EXPECT_FALSE(frame->IsBigLayout());
 }
 
+TEST_F(MainFrameTest, TheWindowShowsTheCagesPixelsTickAfterTick) {
+  SaveHamster("a", 0, 1);
+  SaveHamster("b", 0, 0);
+  ASSERT_TRUE(theApp.InitInstance());
+  CMainFrame* frame = theApp.m_pMainFrame;
+  // Above the toggles, which cover the bottom right.
+  const QRect above(0, 0, CMainFrame::kBigWidth, 400);
+  for (int tick = 0; tick < 3; ++tick) {
+    frame->Tick();
+    const QImage shown = frame->grab(above).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown, frame->ShownPicture().copy(above).convertToFormat(QImage::Format_RGB32)) << tick;
+  }
+}
+
 TEST_F(MainFrameTest, ADoubleClickWakesTheShownCagesHamsters) {
   SaveHamster("a", 0, 1);
   SaveHamster("b", 0, 0);

@@ -1,0 +1,60 @@
+#include "game/windows/screen_copy.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Each 5-bit channel fills 8 bits by repeating its top bits, as Qt does.
+std::uint32_t Widen555(std::uint16_t pixel) {
+  const std::uint32_t r = (pixel >> 10) & 31;
+  const std::uint32_t g = (pixel >> 5) & 31;
+  const std::uint32_t b = pixel & 31;
+  return 0xff000000u | ((r << 3 | r >> 2) << 16) | ((g << 3 | g >> 2) << 8) | (b << 3 | b >> 2);
+}
+
+}  // namespace
+
+QRect ScreenCopy::Update(const platform::Picture16& picture) {
+  if (!picture.IsCreated()) {
+    m_image = QImage();
+    m_last.clear();
+    return {};
+  }
+  const int width = picture.Width();
+  const int height = picture.Height();
+  const auto rowPixels = static_cast<std::size_t>(width);
+  if (m_image.size() != QSize(width, height)) {
+    m_image = QImage(width, height, QImage::Format_RGB32);
+    m_last.assign(rowPixels * static_cast<std::size_t>(height), 0);
+    for (int y = 0; y < height; ++y) {
+      const std::uint16_t* in = picture.Row(y);
+      auto* out = reinterpret_cast<std::uint32_t*>(m_image.scanLine(y));
+      std::transform(in, in + width, out, Widen555);
+      std::copy(in, in + width, m_last.begin() + static_cast<std::ptrdiff_t>(rowPixels * static_cast<std::size_t>(y)));
+    }
+    return {0, 0, width, height};
+  }
+  int left = width;
+  int right = -1;
+  int top = height;
+  int bottom = -1;
+  for (int y = 0; y < height; ++y) {
+    const std::uint16_t* in = picture.Row(y);
+    std::uint16_t* last = m_last.data() + rowPixels * static_cast<std::size_t>(y);
+    if (std::memcmp(in, last, rowPixels * sizeof(std::uint16_t)) == 0) continue;
+    int first = 0;
+    while (in[first] == last[first]) ++first;
+    int end = width;
+    while (in[end - 1] == last[end - 1]) --end;
+    auto* out = reinterpret_cast<std::uint32_t*>(m_image.scanLine(y));
+    std::transform(in + first, in + end, out + first, Widen555);
+    std::copy(in + first, in + end, last + first);
+    left = std::min(left, first);
+    right = std::max(right, end - 1);
+    top = std::min(top, y);
+    bottom = y;
+  }
+  if (bottom < 0) return {};
+  return QRect(QPoint(left, top), QPoint(right, bottom));
+}
