@@ -13,6 +13,7 @@
 #include "engine/rasterizer.h"
 #include "pet/cell_grid.h"
 #include "pet/grid_pos.h"
+#include "pet/room_picture.h"
 #include "platform/core/picture16.h"
 
 class CHamsterFigure;
@@ -49,11 +50,12 @@ class CRoom {
 
   bool CreateVRAM(int width, int height);
   void ReleaseVRAM();
+  // Key colour where the figures were drawn last.
   void ClearVRAM();
   bool LoadBackground(const std::string& path);
   void ReleaseBackground();
-  // Key pixels show the background; the half-size copy follows in the small
-  // window.
+  // Key pixels show the background, where the figures were and are now; the
+  // half-size copy follows in the small window.
   void Compose();
 
   const platform::Picture16& GetPicture() const { return m_picture; }
@@ -188,6 +190,9 @@ class CRoom {
   platform::Picture16 m_picture;
   platform::Picture16 m_back;
   platform::Picture16 m_half;
+  // Where the picture may hold figures' pixels; elsewhere it is the
+  // background already.
+  PictureArea m_figuresArea;
   std::unique_ptr<CHamsterFigure> m_pSlots[kRoomSlots];
   std::unique_ptr<CCellGrid> m_pGrid;
   int m_nCage;

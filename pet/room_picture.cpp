@@ -191,16 +191,32 @@ bool LoadBackgroundBmp(platform::Picture16& back, const std::string& path) {
   return false;
 }
 
-void ComposeWithBackground(platform::Picture16& picture, const platform::Picture16& back) {
-  std::uint16_t* out = picture.Pixels();
-  const std::uint16_t* in = back.Pixels();
-  const std::size_t count = static_cast<std::size_t>(picture.Width()) * static_cast<std::size_t>(picture.Height());
-  // A mask in place of a branch, so the compiler can run it over many pixels
-  // at once: this pass covers the whole picture every tick.
-  for (std::size_t i = 0; i < count; ++i) {
-    const std::uint16_t pixel = out[i];
-    const auto key = static_cast<std::uint16_t>(-static_cast<int>(pixel == kRoomKeyColour));
-    out[i] = static_cast<std::uint16_t>((pixel & ~key) | (in[i] & key));
+PictureArea WholePicture(const platform::Picture16& picture) { return {0, 0, picture.Width(), picture.Height()}; }
+
+PictureArea Union(const PictureArea& a, const PictureArea& b) {
+  if (a.IsEmpty()) return b;
+  if (b.IsEmpty()) return a;
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+void FillArea(platform::Picture16& picture, const PictureArea& area, std::uint16_t value) {
+  for (int y = area.top; y < area.bottom; ++y) {
+    std::fill(picture.Row(y) + area.left, picture.Row(y) + area.right, value);
+  }
+}
+
+void ComposeWithBackground(platform::Picture16& picture, const platform::Picture16& back, const PictureArea& area) {
+  const auto count = static_cast<std::size_t>(std::max(area.right - area.left, 0));
+  for (int y = area.top; y < area.bottom; ++y) {
+    std::uint16_t* out = picture.Row(y) + area.left;
+    const std::uint16_t* in = back.Row(y) + area.left;
+    // A mask in place of a branch, so the compiler can run it over many
+    // pixels at once.
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::uint16_t pixel = out[i];
+      const auto key = static_cast<std::uint16_t>(-static_cast<int>(pixel == kRoomKeyColour));
+      out[i] = static_cast<std::uint16_t>((pixel & ~key) | (in[i] & key));
+    }
   }
 }
 

@@ -34,9 +34,22 @@ void StretchBlt16(const std::uint16_t* source, std::uint16_t* destination, int s
 // run-length codes cut off before the picture's end.
 bool LoadBackgroundBmp(platform::Picture16& back, const std::string& path);
 
-// Every key-coloured pixel of picture takes the pixel of back at the same place.
-// The two pictures have one size.
-void ComposeWithBackground(platform::Picture16& picture, const platform::Picture16& back);
+// A rectangle of picture pixels, right and bottom exclusive.
+struct PictureArea {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+  bool IsEmpty() const { return left >= right || top >= bottom; }
+};
+PictureArea WholePicture(const platform::Picture16& picture);
+// The smallest area holding both (an empty one adds nothing).
+PictureArea Union(const PictureArea& a, const PictureArea& b);
+
+void FillArea(platform::Picture16& picture, const PictureArea& area, std::uint16_t value);
+// Every key-coloured pixel of picture within area takes the pixel of back at
+// the same place. The two pictures have one size; area lies within them.
+void ComposeWithBackground(platform::Picture16& picture, const platform::Picture16& back, const PictureArea& area);
 
 // The half-size copy of a full cage picture: half pixel (x, y) is picture pixel
 // (2x, 2y). half is created at 235 x 238 when it is not yet.

@@ -140,19 +140,23 @@ bool CRoom::CreateVRAM(int width, int height) {
   m_rasterizer.SetMode(CRasterizer::kMode16);
   m_rasterizer.SetClip(0, height, 0, width);
   m_rasterizer.SetTarget(m_picture.Pixels(), width);
+  m_figuresArea = WholePicture(m_picture);
   return true;
 }
 
 void CRoom::ReleaseVRAM() {
   m_picture.Release();
+  m_figuresArea = {};
   m_rasterizer.SetTarget(nullptr, 0);
 }
 
-void CRoom::ClearVRAM() { m_picture.Fill(kRoomKeyColour); }
+// Elsewhere the picture holds the composed background already.
+void CRoom::ClearVRAM() { FillArea(m_picture, m_figuresArea, kRoomKeyColour); }
 
 bool CRoom::LoadBackground(const std::string& path) {
   ReleaseBackground();
   if (!LoadBackgroundBmp(m_back, platform::GamePath::Resolve(path).string())) return false;
+  m_figuresArea = WholePicture(m_picture);
   if (m_half.Create(kRoomHalfWidth, kRoomHalfHeight)) return true;
   ReleaseBackground();
   return false;
@@ -165,8 +169,19 @@ void CRoom::ReleaseBackground() {
 
 void CRoom::Compose() {
   if (!m_picture.IsCreated()) return;
+  // What the figures covered last time and now; a pixel more each way for
+  // the rasterizer's rounding.
+  PictureArea drawn;
+  if (m_list.GetBounds(drawn.left, drawn.top, drawn.right, drawn.bottom)) {
+    const PictureArea whole = WholePicture(m_picture);
+    drawn = {std::max(drawn.left - 1, 0), std::max(drawn.top - 1, 0), std::min(drawn.right + 2, whole.right),
+             std::min(drawn.bottom + 2, whole.bottom)};
+    if (drawn.IsEmpty()) drawn = {};
+  }
+  const PictureArea changed = Union(m_figuresArea, drawn);
+  m_figuresArea = drawn;
   if (m_back.IsCreated() && m_back.Width() == m_picture.Width() && m_back.Height() == m_picture.Height()) {
-    ComposeWithBackground(m_picture, m_back);
+    ComposeWithBackground(m_picture, m_back, changed);
   }
   if (!g_bBigFrame && m_picture.Width() == kRoomWidth && m_picture.Height() == kRoomHeight) {
     MakeHalfSizeCopy(m_picture, m_half);

@@ -67,6 +67,7 @@ void CRoom::Step() {
   }
   if (m_bDrawing) ClearVRAM();
   m_list.Clear();
+  m_list.ResetBounds();
   // A hamster whose level changes in this tick is stepped once.
   bool stepped[kRoomSlots] = {false, false};
   for (int z = 0; z < kGridSide; ++z) {

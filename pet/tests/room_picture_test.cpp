@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <unistd.h>
 
 #include <cstdint>
@@ -263,11 +265,32 @@ TEST(RoomComposeTest, KeyPixelsShowTheBackgroundAndBlackStays) {
   ASSERT_TRUE(back.Create(kRoomWidth, kRoomHeight, 0x1234));
   picture.Row(10)[20] = 0x0000;
   picture.Row(11)[20] = 0x7C00;
-  ComposeWithBackground(picture, back);
+  ComposeWithBackground(picture, back, WholePicture(picture));
   EXPECT_EQ(picture.At(20, 10), 0x0000);
   EXPECT_EQ(picture.At(20, 11), 0x7C00);
   EXPECT_EQ(picture.At(0, 0), 0x1234);
   EXPECT_EQ(picture.At(469, 475), 0x1234);
+}
+
+TEST(RoomComposeTest, OnlyTheAreaIsClearedAndComposed) {
+  platform::Picture16 picture;
+  platform::Picture16 back;
+  ASSERT_TRUE(picture.Create(kRoomWidth, kRoomHeight, 0x0001));
+  ASSERT_TRUE(back.Create(kRoomWidth, kRoomHeight, 0x1234));
+  const PictureArea area{100, 200, 150, 260};
+  FillArea(picture, area, kRoomKeyColour);
+  picture.Row(210)[120] = 0x7C00;
+  ComposeWithBackground(picture, back, area);
+  EXPECT_EQ(picture.At(100, 200), 0x1234);
+  EXPECT_EQ(picture.At(149, 259), 0x1234);
+  EXPECT_EQ(picture.At(120, 210), 0x7C00);
+  for (const auto& [x, y] : {std::pair{99, 200}, {150, 200}, {100, 199}, {100, 260}}) {
+    EXPECT_EQ(picture.At(x, y), 0x0001) << x << "," << y;
+  }
+  const PictureArea joined = Union(area, PictureArea{10, 300, 20, 310});
+  EXPECT_EQ(std::vector<int>({joined.left, joined.top, joined.right, joined.bottom}),
+            std::vector<int>({10, 200, 150, 310}));
+  EXPECT_EQ(Union(PictureArea{}, area).right, 150) << "an empty area adds nothing";
 }
 
 TEST(RoomComposeTest, HalfSizeCopyTakesEverySecondPixelOfEverySecondRow) {

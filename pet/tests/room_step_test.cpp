@@ -255,3 +255,35 @@ TEST_F(RoomStepTest, ResetReleasesTheSceneAndKeepsThePlacedObjects) {
 }
 
 }  // namespace
+
+// The room clears and composes only where figures were and are; the picture
+// must still be what a whole redraw gives: every drawn polygon again onto a
+// key-coloured picture, composed with the background everywhere.
+TEST_F(RoomStepTest, APictureRedrawnWhereFiguresWereAndAreIsTheWholeRedraw) {
+  CRoom room(0);
+  Place(room, kFloorType, 1, 1, 1);
+  CHamsterFigure* hamster = ShowWithHamster(room, {2, 0, 0}, "stand-1");
+  platform::Picture16 whole;
+  ASSERT_TRUE(whole.Create(kRoomWidth, kRoomHeight));
+  CRasterizer redraw;
+  redraw.SetMode(CRasterizer::kMode16);
+  redraw.SetClip(0, kRoomHeight, 0, kRoomWidth);
+  redraw.SetTarget(whole.Pixels(), kRoomWidth);
+  redraw.SetKeyTexel(kRoomKeyColour);
+  room.SetDrawObserver([&redraw](const DrawnRecord& record) {
+    redraw.SetTexture(record.texels, record.pitch, record.height);
+    redraw.DrawKeyed(record.count, record.xy, record.uv);
+  });
+  for (const GridPos pos : {GridPos{2, 0, 0}, GridPos{0, 2, 0}, GridPos{1, 1, 0}, GridPos{0, 2, 0}}) {
+    Pose(*hamster, pos, 1, "stand-1");
+    whole.Fill(kRoomKeyColour);
+    room.Step();
+    ComposeWithBackground(whole, room.GetBackground(), WholePicture(whole));
+    ASSERT_GT(CountPixels(room.GetPicture(), kHamsterColour.As555()), 0);
+    for (int y = 0; y < kRoomHeight; ++y) {
+      for (int x = 0; x < kRoomWidth; ++x) {
+        ASSERT_EQ(room.GetPicture().At(x, y), whole.At(x, y)) << x << "," << y << " at " << pos.x << "," << pos.y;
+      }
+    }
+  }
+}
