@@ -19,22 +19,13 @@ constexpr int kTimerMs = 50;
 const QColor kTextColour(38, 30, 28);
 const QRect kPreviewPlace(50, 10, 210, 190);
 const QRect kNameRect(QPoint(62, 234), QPoint(165, 250));
-const QRect kYearsRect(QPoint(189, 235), QPoint(201, 247));
-const QRect kMonthsRect(QPoint(241, 235), QPoint(266, 247));
-const QRect kCharacterRect(QPoint(137, 272), QPoint(266, 300));
-const QRect kRemarkRect(QPoint(46, 309), QPoint(266, 326));
-const QPoint kSexPlace(50, 265);
+const HamsterCardPlaces kCardPlaces{QRect(QPoint(189, 235), QPoint(201, 247)), QRect(QPoint(241, 235), QPoint(266, 247)),
+                                    QRect(QPoint(137, 272), QPoint(266, 300)), QRect(QPoint(46, 309), QPoint(266, 326)),
+                                    QPoint(50, 265)};
 const QPoint kClosePlace(218, 391);
 constexpr int kGaugeBitmaps[3] = {207, 204, 201};
 constexpr int kGaugeRows[3] = {343, 372, 401};
 constexpr int kIconSize = 25;
-
-QLabel* TextAt(const QRect& rect, const QFont& font, QWidget* parent) {
-  auto* label = new QLabel(parent);
-  label->setGeometry(rect);
-  label->setFont(font);
-  return label;
-}
 
 }  // namespace
 
@@ -45,6 +36,8 @@ CHamsterDataDlg::CHamsterDataDlg(const CHamsterFigure& hamster, QWidget* parent)
   m_timer.setInterval(kTimerMs);
   connect(&m_timer, &QTimer::timeout, this, [this] { m_pPreview->Tick(); });
 }
+
+CHamsterDataDlg::~CHamsterDataDlg() = default;
 
 void CHamsterDataDlg::OnInitDialog() {
   m_pClose = new CBitmapButton(QStringLiteral("D_MDR"), this);
@@ -76,22 +69,13 @@ void CHamsterDataDlg::FillSheet() {
   QFont font(QStringLiteral("Arial"));
   font.setPixelSize(14);
   if (m_pName == nullptr) {
-    m_pName = TextAt(kNameRect, font, this);
-    m_pYears = TextAt(kYearsRect, font, this);
-    m_pMonths = TextAt(kMonthsRect, font, this);
-    m_pCharacter = TextAt(kCharacterRect, font, this);
-    m_pRemark = TextAt(kRemarkRect, font, this);
-    m_pSex = new QLabel(this);
+    m_pName = new QLabel(this);
+    m_pName->setGeometry(kNameRect);
+    m_pName->setFont(font);
+    m_pCard = std::make_unique<HamsterCardLabels>(kCardPlaces, font, this);
   }
-  const HamsterCardTexts texts = CardTextsOf(record, false);
   m_pName->setText(QString::fromStdString(record.GetName()));
-  m_pYears->setText(texts.years);
-  m_pMonths->setText(texts.months);
-  m_pCharacter->setText(texts.character);
-  m_pRemark->setText(texts.remark);
-  const QImage sex = LoadBitmapResource(texts.sexBitmap);
-  m_pSex->setPixmap(QPixmap::fromImage(sex));
-  m_pSex->setGeometry(QRect(kSexPlace, sex.isNull() ? QSize(22, 22) : sex.size()));
+  m_pCard->Fill(record, false);
 }
 
 int CHamsterDataDlg::ShownIcons(int gauge) const {
@@ -101,13 +85,21 @@ int CHamsterDataDlg::ShownIcons(int gauge) const {
 }
 
 QString CHamsterDataDlg::Text(int control) const {
-  const QLabel* label = control == kDataName         ? m_pName
-                        : control == kDataYears      ? m_pYears
-                        : control == kDataMonths     ? m_pMonths
-                        : control == kDataCharacter  ? m_pCharacter
-                        : control == kDataRemark     ? m_pRemark
-                                                     : nullptr;
-  return label != nullptr ? label->text() : QString();
+  if (m_pCard == nullptr) return QString();
+  switch (control) {
+    case kDataName:
+      return m_pName->text();
+    case kDataYears:
+      return m_pCard->Years();
+    case kDataMonths:
+      return m_pCard->Months();
+    case kDataCharacter:
+      return m_pCard->Character();
+    case kDataRemark:
+      return m_pCard->Remark();
+    default:
+      return QString();
+  }
 }
 
 void CHamsterDataDlg::reject() {

@@ -6,6 +6,7 @@
 
 #include <QTimer>
 #include <array>
+#include <memory>
 
 #include "game/controls/bitmap_dialog.h"
 
@@ -13,10 +14,12 @@ class QLabel;
 class CBitmapButton;
 class CHamsterFigure;
 class CPreviewControl;
+class HamsterCardLabels;
 
 class CHamsterDataDlg : public CBitmapDialog {
  public:
   CHamsterDataDlg(const CHamsterFigure& hamster, QWidget* parent);
+  ~CHamsterDataDlg() override;
 
   // The preview, the texts and gauges, data.wav looped. The texts and gauges
   // are filled even when the figure does not load.
@@ -38,11 +41,7 @@ class CHamsterDataDlg : public CBitmapDialog {
   CBitmapButton* m_pClose = nullptr;
   std::array<std::array<QLabel*, 5>, 3> m_gauges{};
   QLabel* m_pName = nullptr;
-  QLabel* m_pYears = nullptr;
-  QLabel* m_pMonths = nullptr;
-  QLabel* m_pCharacter = nullptr;
-  QLabel* m_pRemark = nullptr;
-  QLabel* m_pSex = nullptr;
+  std::unique_ptr<HamsterCardLabels> m_pCard;
   QTimer m_timer;
 };
 

@@ -28,11 +28,9 @@ constexpr int kStrConfirmUndo = 2192;
 const QColor kTextColour(38, 30, 28);
 const QRect kPreviewPlace(50, 10, 210, 190);
 const QRect kNameRect(QPoint(56, 230), QPoint(170, 252));
-const QRect kYearsRect(QPoint(188, 235), QPoint(202, 247));
-const QRect kMonthsRect(QPoint(241, 235), QPoint(266, 247));
-const QRect kCharacterRect(QPoint(137, 272), QPoint(266, 290));
-const QRect kRemarkRect(QPoint(46, 309), QPoint(266, 327));
-const QPoint kSexPlace(50, 260);
+const HamsterCardPlaces kCardPlaces{QRect(QPoint(188, 235), QPoint(202, 247)), QRect(QPoint(241, 235), QPoint(266, 247)),
+                                    QRect(QPoint(137, 272), QPoint(266, 290)), QRect(QPoint(46, 309), QPoint(266, 327)),
+                                    QPoint(50, 260)};
 
 struct ButtonPlace {
   int id;
@@ -44,13 +42,6 @@ constexpr ButtonPlace kButtons[] = {
     {kNamingSendAway, "N_OKURU", {13, 391}}, {kNamingNew, "N_NEW", {86, 391}},   {kNamingOld, "N_OLD", {159, 391}},
     {kNamingCancel, "N_CANSEL", {232, 391}},
 };
-
-QLabel* TextAt(const QRect& rect, const QFont& font, QWidget* parent) {
-  auto* label = new QLabel(parent);
-  label->setGeometry(rect);
-  label->setFont(font);
-  return label;
-}
 
 }  // namespace
 
@@ -85,11 +76,7 @@ CNamingDlg::CNamingDlg(const CageBoard::RoomTable& rooms, CageBoard* board, std:
   m_pName->setGeometry(kNameRect);
   m_pName->setFrame(false);
   connect(m_pName, &QLineEdit::textEdited, this, [this](const QString& text) { OnNameEdited(text); });
-  m_pYears = TextAt(kYearsRect, font, this);
-  m_pMonths = TextAt(kMonthsRect, font, this);
-  m_pCharacter = TextAt(kCharacterRect, font, this);
-  m_pRemark = TextAt(kRemarkRect, font, this);
-  m_pSex = new QLabel(this);
+  m_pCard = std::make_unique<HamsterCardLabels>(kCardPlaces, font, this);
   m_timer.setInterval(kTimerMs);
   connect(&m_timer, &QTimer::timeout, this, [this] {
     if (g_bMessageBoxOpen) {
@@ -113,7 +100,7 @@ CBitmapButton* CNamingDlg::Button(int id) const {
   return found != m_buttons.end() ? found->second : nullptr;
 }
 
-QString CNamingDlg::RemarkText() const { return m_pRemark->isHidden() ? QString() : m_pRemark->text(); }
+QString CNamingDlg::RemarkText() const { return m_pCard->Remark(); }
 
 void CNamingDlg::AddPending(std::unique_ptr<CHamsterFigure> hamster) { m_list.AddPending(std::move(hamster)); }
 
@@ -189,24 +176,16 @@ void CNamingDlg::EnterNewMode() {
 void CNamingDlg::ShowHamster(CHamsterFigure* hamster) {
   m_pShown = hamster;
   const bool shown = hamster != nullptr;
-  for (QWidget* control : std::initializer_list<QWidget*>{m_pName, m_pYears, m_pMonths, m_pCharacter, m_pRemark, m_pSex,
-                                                          m_pPreview}) {
-    control->setVisible(shown);
-  }
+  m_pName->setVisible(shown);
+  m_pPreview->setVisible(shown);
+  m_pCard->SetVisible(shown);
   if (!shown) {
     m_pPreview->ClearFigure();
     return;
   }
   const CHamsterRecord& record = hamster->GetRecord();
-  const HamsterCardTexts texts = CardTextsOf(record, true);
-  m_pYears->setText(texts.years);
-  m_pMonths->setText(texts.months);
   m_pName->setText(QString::fromStdString(record.GetName()));
-  m_pCharacter->setText(texts.character);
-  m_pRemark->setText(texts.remark);
-  const QImage sex = LoadBitmapResource(texts.sexBitmap);
-  m_pSex->setPixmap(QPixmap::fromImage(sex));
-  m_pSex->setGeometry(QRect(kSexPlace, sex.isNull() ? QSize(22, 22) : sex.size()));
+  m_pCard->Fill(record, true);
   m_pPreview->LoadHamster(record);
   m_pName->setFocus();
 }

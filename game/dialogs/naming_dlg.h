@@ -16,11 +16,11 @@
 #include "game/rules/naming_list.h"
 #include "pet/life_hooks.h"
 
-class QLabel;
 class QLineEdit;
 class CBitmapButton;
 class CHamsterFigure;
 class CPreviewControl;
+class HamsterCardLabels;
 
 enum NamingButtonId {
   kNamingCage = 1061,
@@ -102,10 +102,6 @@ class CNamingDlg : public CBitmapDialog, public NamingHook, public HamsterHolder
   std::map<int, CBitmapButton*> m_buttons;
   CPreviewControl* m_pPreview = nullptr;
   QLineEdit* m_pName = nullptr;
-  QLabel* m_pYears = nullptr;
-  QLabel* m_pMonths = nullptr;
-  QLabel* m_pCharacter = nullptr;
-  QLabel* m_pRemark = nullptr;
-  QLabel* m_pSex = nullptr;
+  std::unique_ptr<HamsterCardLabels> m_pCard;
   QTimer m_timer;
 };

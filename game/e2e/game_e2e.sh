@@ -57,16 +57,18 @@ make_game_folder() {
 # the cage picture's size, the menu panel the one to its left, the cage dialog
 # the one to its right.
 window_x() { xdotool getwindowgeometry "$1" | awk '/Position/ {split($2, p, ","); print p[1]}'; }
-main_window() {
+# sized_window WIDTHxHEIGHT: the visible game window of that size.
+sized_window() {
   local id
   for id in $(xdotool search --onlyvisible --name '^Pelliwink$' 2>/dev/null); do
-    if xdotool getwindowgeometry "$id" 2>/dev/null | grep -q 'Geometry: 470x476'; then
+    if xdotool getwindowgeometry "$id" 2>/dev/null | grep -Eq "Geometry: $1( |$)"; then
       echo "$id"
       return 0
     fi
   done
   return 1
 }
+main_window() { sized_window 470x476; }
 # side_window left|right: the visible game window on that side of the main one.
 side_window() {
   local main id x mx
@@ -231,4 +233,30 @@ start_game "$killed" 2>> "$work/boxes"
 stop_game "$killed"
 "$saved_game" list "$killed" > "$work/hamsters-now"
 same_hamsters "$work/hamsters-killed" "$work/hamsters-now" || fail "the start after the kills lost hamsters"
+
+# --- A baby grown up since the last day: the naming dialog asks for its name,
+# the hand-over puts it into the cage dialog's waiting row, and a drag onto
+# cage 1 gives it a home, as its saved record says.
+grown=$(make_game_folder grown)
+"$saved_game" write "$grown" 1 1
+printf '[STATUS]\nlt=%s\n' $(( $(date +%s) - 2 * 86400 )) > "$grown/rooms/Carivo.ini"
+start_game "$grown"
+wait_for 60 sized_window 314x432 > /dev/null || fail "no naming dialog for the grown baby"
+naming=$(sized_window 314x432)
+click "$naming" 110 241
+xdotool type --delay 60 "Pochi"
+click "$naming" 161 358
+wait_for 10 sized_window 314x442 > /dev/null || fail "the hand-over showed no cage dialog"
+sized_window 314x432 > /dev/null && fail "the naming dialog stays after the hand-over"
+cages=$(sized_window 314x442)
+sleep 1
+xdotool mousemove --window "$cages" 36 353 mousedown 1 mousemove --window "$cages" 50 250 \
+  mousemove --window "$cages" 66 160 mouseup 1
+sleep 1
+stop_game "$grown"
+"$saved_game" list "$grown" > "$work/hamsters-grown"
+grep -Eq '^[a-z] 1 Pochi$' "$work/hamsters-grown" ||
+  fail "the named baby has no home in cage 1 ($(tr '\n' ';' < "$work/hamsters-grown"))"
+[ "$(grep -c ' 0 Hamu' "$work/hamsters-grown")" -eq 2 ] || fail "the parents left cage 0"
+
 echo "end to end: passed"
