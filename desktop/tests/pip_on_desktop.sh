@@ -5,10 +5,13 @@
 # identification channel, and an ending signal closes it too.
 #   pip_on_desktop.sh PIP_PROGRAM OUT_DIR
 set -euo pipefail
-pip=$1
 out=$2
 rm -rf "$out"
 mkdir -p "$out/config" "$out/run"
+# A copy of the character's folder: other tests start walks in the build's game
+# folder and change its coat meanwhile.
+cp -r "$(dirname "$1")" "$out/sl"
+pip=$out/sl/$(basename "$1")
 chmod 700 "$out/run"
 export XDG_CONFIG_HOME=$out/config XDG_RUNTIME_DIR=$out/run ALSOFT_DRIVERS=null
 # The X and font libraries keep their caches for the life of the process.

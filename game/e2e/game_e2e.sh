@@ -42,14 +42,16 @@ wait_for() {
 }
 
 # A game folder of its own: the program copied (it finds its data beside
-# itself), the data linked.
+# itself), the data linked, and the desktop program's folder copied, since a
+# walk or a runaway writes the walker's coat into it.
 make_game_folder() {
   local folder=$work/$1
   mkdir -p "$folder"
   cp "$cozumo" "$folder/Cozumo"
-  for data in dat 2d 3d sound sl; do
+  for data in dat 2d 3d sound; do
     if [ -e "$game_dir/$data" ]; then ln -s "$game_dir/$data" "$folder/$data"; fi
   done
+  if [ -e "$game_dir/sl" ]; then cp -r "$game_dir/sl" "$folder/sl"; fi
   echo "$folder"
 }
 
