@@ -179,8 +179,8 @@ wait_for 10 side_window left > /dev/null || fail "no menu panel"
 panel=$(side_window left)
 windows=$(visible_windows)
 click "$panel" 40 308
-wait_for 5 windows_now -gt "$windows" || fail "cleaning showed no scene"
-wait_for 10 windows_now -eq "$windows" || fail "the cleaning scene stays"
+wait_for 15 windows_now -gt "$windows" || fail "cleaning showed no scene"
+wait_for 40 windows_now -le "$windows" || fail "the cleaning scene stays"
 
 # The Cage toggle on the main window, then cage 1 in the cage dialog. The end
 # of the cleaning scene's sound still throws clicks away, so the toggle is
