@@ -3,11 +3,12 @@
 # sends a hamster out, pip shows it on the desktop in its own coat, the return
 # button closes pip through the channel and the hamster is back in its cage,
 # as the game's saved record shows after the exit.
-#   walk_road.sh GAME_FOLDER RECORD_HELPER OUT_DIR
+#   walk_road.sh GAME_FOLDER RECORD_HELPER OUT_DIR NO_RUNAWAY_TABLE
 set -euo pipefail
 source_game=$1
 helper=$2
 out=$3
+calm_desertion=$4
 rm -rf "$out"
 mkdir -p "$out/config" "$out/run" "$out/data"
 chmod 700 "$out/run"
@@ -19,9 +20,11 @@ unset QT_QPA_PLATFORM
 fail() { echo "FAIL: $*"; exit 1; }
 same() { cmp -s "$1" "$2"; }
 
-# A game folder of its own, with one hamster in cage 0.
+# A game folder of its own, with one hamster in cage 0 that never runs away:
+# only the walk button sends it out.
 cp -r "$source_game" "$out/game"
 rm -rf "$out/game/rooms"
+cp "$calm_desertion" "$out/game/dat/desertion.qd"
 # X, Y, WIDTH, HEIGHT of a window; fails when the window went away meanwhile
 # (a splash or a scene closes between the search and the question).
 geometry() {

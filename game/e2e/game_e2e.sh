@@ -10,16 +10,19 @@
 # SIGTERM starts: each next start finds every hamster, and the temp files of
 # torn writes are gone.
 #
-#   game_e2e.sh COZUMO SAVED_GAME GAME_FOLDER
+#   game_e2e.sh COZUMO SAVED_GAME GAME_FOLDER NO_RUNAWAY_TABLE
 set -euo pipefail
 cozumo=$(realpath "$1")
 saved_game=$(realpath "$2")
 game_dir=$(realpath "$3")
+calm_desertion=$(realpath "$4")
 
 work=$(mktemp -d)
 pid=
 cleanup() {
   if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill -KILL "$pid"; fi
+  # A failure whose words went where a step sent its errors is told again.
+  if [ -f "$work/failed" ]; then cat "$work/failed"; fi
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -28,7 +31,7 @@ mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR=$work/runtime XDG_DATA_HOME=$work/data ALSOFT_DRIVERS=null
 unset QT_QPA_PLATFORM
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() { echo "FAIL: $*" | tee "$work/failed" >&2; exit 1; }
 
 # Polls a command every tenth of a second for up to $1 seconds.
 wait_for() {
@@ -43,14 +46,17 @@ wait_for() {
 
 # A game folder of its own: the program copied (it finds its data beside
 # itself), the data linked, and the desktop program's folder copied, since a
-# walk or a runaway writes the walker's coat into it.
+# walk writes the walker's coat into it. Nobody runs away at start-up: the
+# checks expect every hamster where the run put it.
 make_game_folder() {
   local folder=$work/$1
-  mkdir -p "$folder"
+  mkdir -p "$folder/dat"
   cp "$cozumo" "$folder/Cozumo"
-  for data in dat 2d 3d sound; do
+  for data in 2d 3d sound; do
     if [ -e "$game_dir/$data" ]; then ln -s "$game_dir/$data" "$folder/$data"; fi
   done
+  for table in "$game_dir"/dat/*; do ln -s "$table" "$folder/dat/"; done
+  ln -sf "$calm_desertion" "$folder/dat/desertion.qd"
   if [ -e "$game_dir/sl" ]; then cp -r "$game_dir/sl" "$folder/sl"; fi
   echo "$folder"
 }
