@@ -52,58 +52,8 @@ struct Options {
   int skip = 0;
   int columns = 6;
   bool big = false;
-  unsigned seed = 1;
+  int seed = 1;
 };
-
-// 0 parsed, 1 help shown, 2 bad command line.
-int ParseOptions(int argc, char** argv, Options& options) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--help") {
-      std::fputs(kUsage, stdout);
-      return 1;
-    }
-    if (arg == "--big") {
-      options.big = true;
-      continue;
-    }
-    if (i + 1 >= argc) {
-      std::fprintf(stderr, "cage_sheet: %s needs a value\n", arg.c_str());
-      return 2;
-    }
-    const char* value = argv[++i];
-    int seed = 0;
-    bool ok = true;
-    if (arg == "--game") {
-      options.game = value;
-    } else if (arg == "--out") {
-      options.out = value;
-    } else if (arg == "--frames") {
-      ok = ParseCount(value, 1, options.frames);
-    } else if (arg == "--every") {
-      ok = ParseCount(value, 1, options.every);
-    } else if (arg == "--skip") {
-      ok = ParseCount(value, 0, options.skip);
-    } else if (arg == "--columns") {
-      ok = ParseCount(value, 1, options.columns);
-    } else if (arg == "--seed") {
-      ok = ParseCount(value, 0, seed);
-      options.seed = static_cast<unsigned>(seed);
-    } else {
-      std::fprintf(stderr, "cage_sheet: unknown option %s\n%s", arg.c_str(), kUsage);
-      return 2;
-    }
-    if (!ok) {
-      std::fprintf(stderr, "cage_sheet: bad value for %s: %s\n", arg.c_str(), value);
-      return 2;
-    }
-  }
-  if (options.game.empty()) {
-    std::fprintf(stderr, "cage_sheet: --game is required\n%s", kUsage);
-    return 2;
-  }
-  return 0;
-}
 
 constexpr int kGap = 4;
 constexpr std::uint16_t kGapColour = 0x6318;  // a mid grey
@@ -121,12 +71,19 @@ void PasteInto(std::vector<std::uint16_t>& sheet, int sheetWidth, const platform
 
 int main(int argc, char** argv) {
   Options options;
-  if (const int parsed = ParseOptions(argc, argv, options); parsed != 0) return parsed == 1 ? 0 : 2;
+  if (const std::optional<int> stop = ParseToolOptions(
+          "cage_sheet", kUsage, argc, argv,
+          {RequiredTextOption("game", options.game), TextOption("out", options.out),
+           CountOption("frames", 1, options.frames), CountOption("every", 1, options.every),
+           CountOption("skip", 0, options.skip), CountOption("columns", 1, options.columns),
+           FlagOption("big", options.big), CountOption("seed", 0, options.seed)})) {
+    return *stop;
+  }
 
   platform::GamePath::SetProgramFolder(options.game);
   PrintedMessages messages("cage_sheet");
   platform::SetProgramMessages(&messages);
-  platform::SeedRand(options.seed);
+  platform::SeedRand(static_cast<unsigned>(options.seed));
   g_bSe = false;
   g_bBgm = false;
   g_bBigFrame = options.big;

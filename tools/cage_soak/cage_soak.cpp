@@ -40,21 +40,6 @@ struct Options {
   int seed = 1;
 };
 
-bool ParseOptions(int argc, char** argv, Options& options) {
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const std::string arg = argv[i];
-    const char* value = argv[i + 1];
-    if (arg == "--game") {
-      options.game = value;
-    } else if (!(arg == "--ticks" && ParseCount(value, 1, options.ticks)) &&
-               !(arg == "--switch-every" && ParseCount(value, 1, options.switchEvery)) &&
-               !(arg == "--seed" && ParseCount(value, 0, options.seed))) {
-      return false;
-    }
-  }
-  return argc % 2 == 1 && !options.game.empty();
-}
-
 struct Memory {
   std::size_t heap = 0;      // bytes in use by malloc
   std::size_t resident = 0;  // resident pages, in bytes
@@ -78,9 +63,11 @@ double Mib(std::size_t bytes) { return static_cast<double>(bytes) / (1024.0 * 10
 
 int main(int argc, char** argv) {
   Options options;
-  if (!ParseOptions(argc, argv, options)) {
-    std::fputs(kUsage, stderr);
-    return 2;
+  if (const std::optional<int> stop = ParseToolOptions(
+          "cage_soak", kUsage, argc, argv,
+          {RequiredTextOption("game", options.game), CountOption("ticks", 1, options.ticks),
+           CountOption("switch-every", 1, options.switchEvery), CountOption("seed", 0, options.seed)})) {
+    return *stop;
   }
   platform::GamePath::SetProgramFolder(options.game);
   platform::TestClock clock{1'700'000'000};

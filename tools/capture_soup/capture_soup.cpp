@@ -42,44 +42,6 @@ struct Options {
   int seed = 1;
 };
 
-// 0 parsed, 1 help shown, 2 bad command line.
-int ParseOptions(int argc, char** argv, Options& options) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--help") {
-      std::fputs(kUsage, stdout);
-      return 1;
-    }
-    if (i + 1 >= argc) {
-      std::fprintf(stderr, "capture_soup: %s needs a value\n", arg.c_str());
-      return 2;
-    }
-    const char* value = argv[++i];
-    bool ok = true;
-    if (arg == "--game") {
-      options.game = value;
-    } else if (arg == "--out") {
-      options.out = value;
-    } else if (arg == "--skip") {
-      ok = ParseCount(value, 0, options.skip);
-    } else if (arg == "--seed") {
-      ok = ParseCount(value, 0, options.seed);
-    } else {
-      std::fprintf(stderr, "capture_soup: unknown option %s\n%s", arg.c_str(), kUsage);
-      return 2;
-    }
-    if (!ok) {
-      std::fprintf(stderr, "capture_soup: bad value for %s: %s\n", arg.c_str(), value);
-      return 2;
-    }
-  }
-  if (options.game.empty() || options.out.empty()) {
-    std::fprintf(stderr, "capture_soup: --game and --out are required\n%s", kUsage);
-    return 2;
-  }
-  return 0;
-}
-
 // Collects the soup from the records the room draws.
 class SoupRecorder {
  public:
@@ -136,7 +98,12 @@ class SoupRecorder {
 
 int main(int argc, char** argv) {
   Options options;
-  if (const int parsed = ParseOptions(argc, argv, options); parsed != 0) return parsed == 1 ? 0 : 2;
+  if (const std::optional<int> stop = ParseToolOptions(
+          "capture_soup", kUsage, argc, argv,
+          {RequiredTextOption("game", options.game), RequiredTextOption("out", options.out),
+           CountOption("skip", 0, options.skip), CountOption("seed", 0, options.seed)})) {
+    return *stop;
+  }
 
   platform::GamePath::SetProgramFolder(options.game);
   PrintedMessages messages("capture_soup");

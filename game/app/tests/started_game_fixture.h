@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "game/app/game_state.h"
+#include "game/app/tests/app_fixture.h"
 #include "game/app/hamster_app.h"
 #include "game/resources/game_resources.h"
 #include "game/windows/main_frame.h"
@@ -70,13 +71,7 @@ class StartedGameTest : public ::testing::Test {
   void TearDown() override {
     theApp.ExitInstance();
     theApp.m_pWaitingRow = nullptr;
-    g_bModalOpen = false;
-    g_bSmallScreen = false;
-    g_nCurrentCage = 0;
-    g_bMainShow = true;
-    g_bCageShow = false;
-    g_nSpeed = 2;
-    g_bBigFrame = true;
+    RestoreGameStateDefaults();
     platform::SetProgramScreen(nullptr);
     platform::SetProgramProcesses(nullptr);
     platform::SetProgramMessages(nullptr);
