@@ -42,7 +42,9 @@ typedef struct PlugInMessage {
     uint32_t modifiers;
 } PlugInMessage;
 
-/* An opaque window of the host, or null. */
+/* A window of the host, or null. The main window (GetMainWindow) is its X
+ * window id, which a plug-in may ask to close as the desktop would; any other
+ * window is opaque. */
 typedef void* PlugInWindow;
 
 typedef struct HostServiceTable {

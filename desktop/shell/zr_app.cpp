@@ -1,5 +1,6 @@
 #include "desktop/shell/zr_app.h"
 
+#include <cstdint>
 #include <ctime>
 
 #include <QApplication>
@@ -188,6 +189,11 @@ void CZRApp::CharacterPosition(double& x, double& y) const
 {
     x = m_characterWnd.Controller().X();
     y = m_characterWnd.Controller().Y();
+}
+
+void* CZRApp::MainWindow() const
+{
+    return m_frame ? reinterpret_cast<void*>(static_cast<std::uintptr_t>(m_frame->winId())) : nullptr;
 }
 
 void* CZRApp::CharacterWindow() const

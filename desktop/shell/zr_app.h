@@ -51,7 +51,8 @@ private:
     void SetMenuItem(const std::string& plugIn, short ownerId, const std::string& caption, unsigned flags) override;
     std::string DataFilePath() const override;
     void CharacterPosition(double& x, double& y) const override;
-    void* MainWindow() const override { return m_frame.get(); }
+    // Its X window id, which a plug-in can ask to close as any X client can.
+    void* MainWindow() const override;
     void* CharacterWindow() const override;
     void SetFrameStep(int steps) override { m_characterWnd.SetFrameStep(steps); }
     void SetScale(double scale) override { m_characterWnd.SetScale(scale); }

@@ -10,6 +10,7 @@ namespace {
 
 constexpr unsigned kKeypadDigitBase = 0x60;
 constexpr std::size_t kLineBytes = 256;
+constexpr char kCannotOpen[] = "キー設定ファイルが開けません。";
 
 int ModifierOf(const std::string& word)
 {
@@ -21,10 +22,11 @@ int ModifierOf(const std::string& word)
 
 struct BuiltIn {
     char key;
-    const char* action;
+    std::string_view action;
 };
-constexpr BuiltIn kBuiltIns[] = {{'L', "SIZE_LL"}, {'M', "SIZE_MM"}, {'S', "SIZE_SS"}, {'F', "SPEED_F"},
-                                 {'N', "SPEED_N"}, {'W', "SPEED_W"}, {'Q', "QUIT"}};
+constexpr BuiltIn kBuiltIns[] = {{'L', kActionSizeLarge}, {'M', kActionSizeMiddle}, {'S', kActionSizeSmall},
+                                 {'F', kActionFaster},    {'N', kActionNormalSpeed}, {'W', kActionSlower},
+                                 {'Q', kActionQuit}};
 
 bool ClashesWithBuiltIn(unsigned key, const KeyFile& keys)
 {
@@ -35,7 +37,7 @@ bool ClashesWithBuiltIn(unsigned key, const KeyFile& keys)
 
 void AddBuiltIns(KeyFile& keys)
 {
-    for (const BuiltIn& b : kBuiltIns) keys.bindings[static_cast<unsigned char>(b.key)] = {0, b.action};
+    for (const BuiltIn& b : kBuiltIns) keys.bindings[static_cast<unsigned char>(b.key)] = {0, std::string(b.action)};
 }
 
 KeyFileResult Failed(const std::string& message)
@@ -49,8 +51,11 @@ KeyFileResult Failed(const std::string& message)
 
 KeyFileResult ReadKeyFile(const std::filesystem::path& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return Failed("キー設定ファイルが開けません。");
+    // A folder of that name opens as a stream that only fails later.
+    std::error_code ec;
+    std::ifstream file;
+    if (std::filesystem::is_regular_file(path, ec)) file.open(path, std::ios::binary);
+    if (!file.is_open()) return Failed(kCannotOpen);
     KeyFileResult result;
     KeyFile& keys = result.keys;
     std::string stored;
@@ -77,6 +82,8 @@ KeyFileResult ReadKeyFile(const std::filesystem::path& path)
             return Failed("キー設定ファイルにエラーがあります。\n");
         }
     }
+    // A read that broke off is no whole file.
+    if (file.bad()) return Failed(kCannotOpen);
     for (const auto& [code, binding] : keys.bindings) {
         if (!ClashesWithBuiltIn(code, keys)) continue;
         result.message = "終了キーまたはサイズ・スピード変更キーが、ユーザ定義キーと重複しています。\n";

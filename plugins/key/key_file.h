@@ -7,6 +7,16 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
+
+// The actions of the built-in Ctrl shortcuts.
+inline constexpr std::string_view kActionSizeLarge = "SIZE_LL";
+inline constexpr std::string_view kActionSizeMiddle = "SIZE_MM";
+inline constexpr std::string_view kActionSizeSmall = "SIZE_SS";
+inline constexpr std::string_view kActionFaster = "SPEED_F";
+inline constexpr std::string_view kActionNormalSpeed = "SPEED_N";
+inline constexpr std::string_view kActionSlower = "SPEED_W";
+inline constexpr std::string_view kActionQuit = "QUIT";
 
 struct KeyBinding {
     int modifier = 3;  // 0 Ctrl, 1 Shift, 2 Alt, 3 none
