@@ -80,6 +80,17 @@ drawn() {
     -precision 12 -format '%[fx:round(mean*w*h)]' info:
 }
 
+# A screenshot once the hamster is drawn on it (a window just resized may
+# not be painted yet).
+screenshot() {
+  for _ in $(seq 1 300); do
+    import -window root "$1"
+    [ "$(drawn "$1")" -gt 400 ] && return 0
+    sleep 0.1
+  done
+  fail "no hamster on the screen in $(basename "$1")"
+}
+
 import -window root "$out/desktop.png"
 "$pip" > "$out/pip.log" 2>&1 &
 pid=$!
@@ -101,8 +112,7 @@ large_width=$WIDTH large_height=$HEIGHT
 [ "$large_width" -gt "$start_width" ] && [ "$large_height" -gt "$start_height" ] ||
   fail "Ctrl+L made the window ${large_width}x${large_height} from ${start_width}x${start_height}"
 [ "$(stored_scale)" = "3.5" ] || fail "the profile keeps scale '$(stored_scale)' after Ctrl+L"
-sleep 0.5
-import -window root "$out/large.png"
+screenshot "$out/large.png"
 echo "after Ctrl+L: ${large_width}x${large_height}"
 
 press ctrl+s
@@ -110,14 +120,12 @@ wait_for_new_width "$large_width" || fail "Ctrl+S left the window at ${WIDTH}x${
 [ "$WIDTH" -lt "$large_width" ] && [ "$HEIGHT" -lt "$large_height" ] ||
   fail "Ctrl+S made the window ${WIDTH}x${HEIGHT} from ${large_width}x${large_height}"
 [ "$(stored_scale)" = "2.0" ] || fail "the profile keeps scale '$(stored_scale)' after Ctrl+S"
-sleep 0.5
-import -window root "$out/small.png"
+screenshot "$out/small.png"
 echo "after Ctrl+S: ${WIDTH}x${HEIGHT}"
 # On the screen: the large hamster covers about three times the small one's
 # pixels (the scales are 3.5 and 2.0), however it stands.
 large_drawn=$(drawn "$out/large.png") small_drawn=$(drawn "$out/small.png")
 echo "drawn: $large_drawn pixels large, $small_drawn small"
-[ "$small_drawn" -gt 400 ] || fail "no hamster on the screen after Ctrl+S"
 [ $((large_drawn * 2)) -gt $((small_drawn * 3)) ] || fail "the large hamster is not larger on the screen"
 
 # Ctrl+Q closes the program as its Exit item does; the hamster waves goodbye first.
