@@ -62,7 +62,7 @@ press() {
   for w in $(xdotool search --pid "$pid" --onlyvisible 2>/dev/null); do
     shell=$(xdotool getwindowgeometry --shell "$w" 2>/dev/null) || continue
     eval "$shell"
-    [ "$X" -ge 4000 ] && main=$w
+    if [ "$X" -ge 4000 ] || [ "$X" -le -4000 ]; then main=$w; fi
   done
   [ -n "$main" ] || fail "no main window of pip"
   xdotool windowfocus "$main"
