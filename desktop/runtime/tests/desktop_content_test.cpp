@@ -56,7 +56,7 @@ TEST_F(DesktopContentTest, EveryNameResolves)
         EXPECT_EQ(m_library.Motion(motion)->GetBoneCount(), m_library.Body()->GetBoneCount()) << motion;
     }
     // The exit can be reached from every entry at once.
-    for (const char* name : {"acST", "ac16", "ac10", "ac11", "ac14", "ac15", "acGR", "acRR", "acRS", "acDD"}) {
+    for (const char* name : {"acST", "ac16", "ac10", "ac11", "ac14", "ac15", "acGR", "acRR", "acRS", "acRZ", "acDD"}) {
         const CMotionEntry* entry = m_controller.FindEntry(name);
         ASSERT_NE(entry, nullptr) << name;
         EXPECT_EQ(entry->m_transitions.count("acEX"), 1u) << name;
