@@ -72,7 +72,8 @@ int CKeyPlugInApp::On(const HostServiceTable* table, const std::filesystem::path
 {
     ClearBindings();
     m_pTable = nullptr;
-    // A key press would call through every one of these.
+    // A table without the path service is no host's to start with; without
+    // any of the others a key press would call through a null pointer.
     if (!HasServices(table)) return 0;
     KeyFileResult read = ReadKeyFile(keyFile);
     if (!read.message.empty()) m_outside.ShowMessage(read.message);
