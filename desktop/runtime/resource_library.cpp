@@ -73,18 +73,10 @@ const BmpImage* CResourceLibrary::Wallpaper(const std::string& name) const
     return found == m_wallpapers.end() ? nullptr : found->second;
 }
 
-void CResourceLibrary::AddDefaultMenuItems()
-{
-    m_menuItems[kCommandAbout] = {"バージョン情報...", 0, kCommandAbout, 0, 0};
-    m_menuItems[kCommandSeparator] = {"", kMenuSeparator, 0, 0, 0};
-    m_menuItems[kCommandExit] = {"アプリケーションの終了\tCtrl+Q", 0, kCommandExit, 'Q', 17};
-}
-
 bool CResourceLibrary::Load(const Definition& definition)
 {
     Free();
     m_definitionPath = definition.file;
-    AddDefaultMenuItems();
     if (!LoadPictures(definition) || !LoadTextures(definition) || !LoadSounds(definition)) return false;
     const auto lines = ReadMotorFileLines(definition.Asset(definition.motorFile));
     if (!lines || definition.motorFile.empty()) return false;
@@ -201,6 +193,5 @@ void CResourceLibrary::Free()
     m_pictures.clear();
     m_sounds.clear();
     m_textures.clear();
-    m_menuItems.clear();
     m_plugIns.clear();
 }

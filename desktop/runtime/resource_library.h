@@ -1,9 +1,10 @@
 #pragma once
 
 // Every asset a definition names, by name: pictures, textures, sounds, tip and
-// wallpaper pictures, the body model and its motions, the built-in tray-menu
-// items and the plug-in libraries found in the asset folder (found only: they
-// are loaded by the plug-in host). An asset's name is its file name up to the
+// wallpaper pictures, the body model and its motions, and the plug-in
+// libraries found in the asset folder (found only: they are loaded by the
+// plug-in host). The tray menu's items outlive a definition: the program keeps
+// them (CTrayMenuItems). An asset's name is its file name up to the
 // first dot.
 
 #include <cstdint>
@@ -22,21 +23,6 @@
 
 struct Definition;
 
-// One item of the tray menu.
-struct CMenuItemInfo {
-    std::string caption;
-    unsigned flags = 0;
-    unsigned commandId = 0;
-    unsigned key = 0;
-    unsigned modifier = 0;
-    std::string kind = "LogicalMenu";
-};
-
-inline constexpr unsigned kCommandAbout = 57664;
-inline constexpr unsigned kCommandSeparator = 33777;
-inline constexpr unsigned kCommandExit = 33781;
-inline constexpr unsigned kMenuSeparator = 0x800;
-
 class CResourceLibrary {
 public:
     // Frees what an earlier load left (whoever holds its assets lets go
@@ -44,7 +30,6 @@ public:
     // came before it.
     bool Load(const Definition& definition);
     void Free();
-    void AddDefaultMenuItems();
 
     const BmpImage* Picture(const std::string& name) const { return Find(m_pictures, name); }
     CTexture* Texture(const std::string& name) const { return Find(m_textures, name); }
@@ -55,7 +40,6 @@ public:
     CModel* Body() const { return m_pBody.get(); }
     const BmpImage* DefaultWallpaper() const { return m_pDefaultWallpaper; }
     const std::map<std::string, std::filesystem::path>& PlugIns() const { return m_plugIns; }
-    const std::map<unsigned, CMenuItemInfo>& MenuItems() const { return m_menuItems; }
     const std::map<std::string, const BmpImage*>& Wallpapers() const { return m_wallpapers; }
     const std::filesystem::path& DefinitionPath() const { return m_definitionPath; }
 
@@ -82,7 +66,6 @@ private:
     std::map<std::string, std::unique_ptr<CTexture>> m_textures;
     std::map<std::string, std::unique_ptr<CSoundClip>> m_sounds;
     std::map<std::string, std::unique_ptr<CMaskedImage>> m_tips;
-    std::map<unsigned, CMenuItemInfo> m_menuItems;
     std::map<std::string, const BmpImage*> m_wallpapers;
     const BmpImage* m_pDefaultWallpaper = nullptr;
     std::map<std::string, std::filesystem::path> m_plugIns;

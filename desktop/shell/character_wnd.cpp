@@ -17,6 +17,7 @@
 #include "desktop/runtime/motor_file_text.h"
 #include "desktop/runtime/plugin_host.h"
 #include "desktop/runtime/resource_library.h"
+#include "desktop/shell/wallpaper_wnd.h"
 #include "platform/core/clock.h"
 
 namespace {
@@ -86,10 +87,16 @@ void CCharacterWnd::SetFrameStep(int steps) { Desktop().frameStep = ClampFrameSt
 
 void CCharacterWnd::ShowEventTip(const CMaskedImage* tip, int x, int y, bool inFront) { m_eventTip = {tip, x, y, inFront}; }
 
-bool CCharacterWnd::ShowWallpaper(const BmpImage*)
+bool CCharacterWnd::ShowWallpaper(const BmpImage* picture)
 {
-    // No wallpaper window yet: nothing holds the picture.
-    return false;
+    // A picture that no slot holds changes nothing (selecting -1 would hide).
+    const int slot = m_pWallpaper ? m_pWallpaper->SlotOf(picture) : -1;
+    return slot >= 0 && m_pWallpaper->Select(slot);
+}
+
+void CCharacterWnd::ShowDefaultWallpaper()
+{
+    if (m_pWallpaper) m_pWallpaper->ShowDefault();
 }
 
 std::optional<int> CCharacterWnd::CallPlugIn(const std::string& plugIn, const std::string& exportName, int argument)

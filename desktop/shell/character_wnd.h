@@ -14,6 +14,7 @@
 
 class CPlugInHost;
 class CResourceLibrary;
+class CWallPaperWnd;
 struct Definition;
 
 class CCharacterWnd final : public QWidget, public CharacterEvents {
@@ -31,6 +32,8 @@ public:
     void SetFrameStep(int steps);
     // The host whose plug-ins the motion's "PlugIn" events call, or null.
     void SetPlugInHost(CPlugInHost* host) { m_pPlugIns = host; }
+    // The window the motion's wallpaper events show their pictures in, or null.
+    void SetWallpaperWindow(CWallPaperWnd* wallpaper) { m_pWallpaper = wallpaper; }
 
     // One animation tick; false when the state machine failed (the program
     // then closes without the exit action).
@@ -49,7 +52,7 @@ public:
     void ShowEventTip(const CMaskedImage* tip, int x, int y, bool inFront) override;
     void HideEventTip() override { m_eventTip = {}; }
     bool ShowWallpaper(const BmpImage* picture) override;
-    void ShowDefaultWallpaper() override {}
+    void ShowDefaultWallpaper() override;
     std::optional<int> CallPlugIn(const std::string& plugIn, const std::string& exportName, int argument) override;
 
 protected:
@@ -72,4 +75,5 @@ private:
     QPoint m_grabOffset;
     bool m_bDragging = false;
     CPlugInHost* m_pPlugIns = nullptr;
+    CWallPaperWnd* m_pWallpaper = nullptr;
 };

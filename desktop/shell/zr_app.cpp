@@ -16,26 +16,35 @@
 #include "desktop/runtime/desktop_state.h"
 #include "desktop/runtime/sound_clip.h"
 #include "desktop/shell/main_frame.h"
+#include "desktop/shell/tray_menu.h"
 #include "desktop/shell/version_info_dlg.h"
 #include "platform/core/clock.h"
 #include "platform/core/debug_trace.h"
 #include "platform/core/game_path.h"
 #include "platform/core/messages.h"
+#include "platform/core/processes.h"
 #include "platform/core/program_names.h"
 #include "platform/core/random.h"
 #include "platform/core/window_channel.h"
+#include "platform/qt/bring_to_front.h"
 #include "platform/qt/modal_scope.h"
+#include "platform/qt/x11_idle_source.h"
 
 namespace {
 
 constexpr std::uint32_t kOlderCopyWaitMs = 1000;
 constexpr char kDefinitionName[] = "pip.zrd";
+constexpr int kScreenSaverLookMs = 1000;
 
 void Say(const std::string& text) { platform::ProgramMessages().Show(text, platform::kButtonsOk); }
 
 }  // namespace
 
-CZRApp::CZRApp() : m_pump([this] { return OnIdle(); }) {}
+CZRApp::CZRApp() : m_pump([this] { return OnIdle(); })
+{
+    m_menuItems.AddDefaultMenuItems();
+    m_characterWnd.SetWallpaperWindow(&m_wallpaper);
+}
 
 CZRApp::~CZRApp() = default;
 
@@ -65,6 +74,7 @@ bool CZRApp::InitInstance(const std::string& definition)
     QObject::connect(QGuiApplication::primaryScreen(), &QScreen::geometryChanged, m_frame.get(),
                      [this] { m_characterWnd.SetScale(-1.0); });
     m_ending = std::make_unique<platform::TerminationRequests>([this] { CloseFrame(); });
+    StartScreenSaverWatch();
 
     std::filesystem::path path = definition;
     if (path.empty()) {
@@ -81,6 +91,18 @@ bool CZRApp::InitInstance(const std::string& definition)
     }
     m_pump.Start();
     return true;
+}
+
+void CZRApp::StartScreenSaverWatch()
+{
+    // Without an X server that tells the idle time, or without the desktop's
+    // tool, the watch stays off and says nothing.
+    m_idleSource = platform::MakeX11IdleSource();
+    if (!m_idleSource) return;
+    m_screenSaver = std::make_unique<CScreenSaverWatcher>(*m_idleSource, platform::ProgramClock(), platform::ProgramProcesses());
+    if (!m_screenSaver->Start(platform::FindProgramOnPath(kScreenSaverTool))) return;
+    QObject::connect(&m_screenSaverLook, &QTimer::timeout, [this] { m_screenSaver->Poll(); });
+    m_screenSaverLook.start(kScreenSaverLookMs);
 }
 
 void CZRApp::CloseFrame()
@@ -123,59 +145,43 @@ void CZRApp::CreateTray()
     m_tray = std::make_unique<platform::TrayIcon>();
     m_tray->SetIcon(ProgramIcon(Desktop().activeFlag));
     m_tray->SetToolTip("pip");
-    BuildTrayMenu();
-    m_tray->SetMenu(&m_trayMenu);
+    // The program takes the keyboard (for the plug-ins' shortcuts) from a
+    // click on its icon.
+    m_tray->OnLeftClick([this] {
+        if (!Desktop().activeFlag && m_frame) platform::BringToFront(*m_frame);
+    });
+    m_tray->OnRightClick([this](QPoint cursor) { OpenTrayMenu(cursor); });
     m_tray->Show();
 }
 
-void CZRApp::BuildTrayMenu()
+void CZRApp::OpenTrayMenu(QPoint cursor)
 {
-    m_trayMenu.clear();
-    for (const PlugInMenuItem& item : m_plugInItems) {
-        QAction* action = m_trayMenu.addAction(QString::fromStdString(item.caption));
-        action->setCheckable((item.flags & kPlugInMenuChecked) != 0);
-        action->setChecked((item.flags & kPlugInMenuChecked) != 0);
-        const std::string plugIn = item.plugIn;
-        const short owner = item.ownerId;
-        QObject::connect(action, &QAction::triggered, action, [this, plugIn, owner] { m_plugIns.Menu(plugIn, owner); });
-    }
-    if (!m_plugInItems.empty()) m_trayMenu.addSeparator();
-    if (m_library.MenuItems().empty()) m_library.AddDefaultMenuItems();
-    for (const auto& [key, item] : m_library.MenuItems()) {
-        if (item.flags & kMenuSeparator) {
-            m_trayMenu.addSeparator();
-            continue;
-        }
-        QAction* action = m_trayMenu.addAction(QString::fromStdString(item.caption));
-        const unsigned command = item.commandId;
-        QObject::connect(action, &QAction::triggered, action, [this, command] {
-            if (command == kCommandAbout) {
-                CVersionInfoDlg about;
-                platform::ModalScope::Exec(about);
-            } else if (command == kCommandExit) {
-                CloseFrame();
-            }
-        });
-    }
+    // Built as the items stand now, and the chosen command runs once the menu
+    // has closed: a plug-in that changes its items from its menu call never
+    // pulls the menu away under itself.
+    FillTrayMenu(m_trayMenu, m_menuItems);
+    const QAction* chosen = platform::TrayIcon::PopUp(m_trayMenu, cursor);
+    if (!chosen) return;
+    const TrayCommands commands{
+        [] {
+            CVersionInfoDlg about;
+            platform::ModalScope::Exec(about);
+        },
+        [this] { CloseFrame(); },
+        [this](const std::string& plugIn, short ownerId) { m_plugIns.Menu(plugIn, ownerId); },
+    };
+    m_menuItems.OnMenuCommand(CommandIdOf(*chosen), commands);
 }
 
 void* CZRApp::AddMenuItem(const std::string& plugIn, short ownerId, const std::string& caption, unsigned flags)
 {
-    m_plugInItems.push_front({plugIn, ownerId, caption, flags});
-    BuildTrayMenu();
-    return &m_plugInItems.front();
+    // Opaque to the plug-in: it only learns whether the item was added.
+    return const_cast<CMenuItemInfo*>(m_menuItems.AddMenuItem(plugIn, ownerId, caption, flags));
 }
 
 void CZRApp::SetMenuItem(const std::string& plugIn, short ownerId, const std::string& caption, unsigned flags)
 {
-    bool changed = false;
-    for (PlugInMenuItem& item : m_plugInItems) {
-        if (item.plugIn != plugIn || item.ownerId != ownerId) continue;
-        item.caption = caption;
-        item.flags = flags;
-        changed = true;
-    }
-    if (changed) BuildTrayMenu();
+    m_menuItems.SetMenuItem(plugIn, ownerId, caption, flags);
 }
 
 std::string CZRApp::DataFilePath() const
@@ -224,9 +230,11 @@ void CZRApp::LoadDefinition(const std::filesystem::path& path)
         LoadFailed();
         return;
     }
-    // The character lets go of the old assets before the library replaces them.
+    // The character and the wallpapers let go of the old assets before the
+    // library replaces them.
     m_characterWnd.Clear();
-    if (!m_library.Load(definition)) {
+    m_wallpaper.FreeSlots();
+    if (!m_library.Load(definition) || !m_wallpaper.Load(m_library)) {
         LoadFailed();
         return;
     }
@@ -244,6 +252,8 @@ void CZRApp::LoadDefinition(const std::filesystem::path& path)
 void CZRApp::ExitInstance()
 {
     m_pump.Stop();
+    m_screenSaverLook.stop();
+    m_screenSaver.reset();
     if (Desktop().exitActionFlag) m_characterWnd.PlayActionNow("acEX");
     qApp->removeEventFilter(&m_keyFilter);
     m_plugIns.Stop();
@@ -251,6 +261,7 @@ void CZRApp::ExitInstance()
     m_tray.reset();
     m_identification.reset();
     m_characterWnd.Clear();
+    m_wallpaper.FreeSlots();
     m_library.Free();
     m_ending.reset();
     // The frame goes last, with the closing sound.

@@ -4,17 +4,21 @@
 // tick, loading a definition, and shut-down.
 
 #include <filesystem>
-#include <list>
 #include <memory>
 #include <string>
 
 #include <QMenu>
+#include <QTimer>
 
 #include "desktop/runtime/idle_pacing.h"
 #include "desktop/runtime/plugin_host.h"
 #include "desktop/runtime/resource_library.h"
+#include "desktop/runtime/screen_saver_watcher.h"
+#include "desktop/runtime/tray_menu_items.h"
 #include "desktop/shell/character_wnd.h"
 #include "desktop/shell/key_message.h"
+#include "desktop/shell/wallpaper_wnd.h"
+#include "platform/core/idle_source.h"
 #include "platform/qt/idle_pump.h"
 #include "platform/qt/termination_requests.h"
 #include "platform/qt/tray_icon.h"
@@ -44,7 +48,8 @@ private:
     void LoadFailed();
     void OnActivate(bool active);
     void CloseFrame();
-    void BuildTrayMenu();
+    void OpenTrayMenu(QPoint cursor);
+    void StartScreenSaverWatch();
 
     // PlugInHostServices
     void* AddMenuItem(const std::string& plugIn, short ownerId, const std::string& caption, unsigned flags) override;
@@ -58,16 +63,10 @@ private:
     void SetScale(double scale) override { m_characterWnd.SetScale(scale); }
     void ShowActive(bool active) override;
 
-    // A plug-in's tray item; they stand above the built-in ones, newest first.
-    struct PlugInMenuItem {
-        std::string plugIn;
-        short ownerId = 0;
-        std::string caption;
-        unsigned flags = 0;
-    };
-
     CCharacterWnd m_characterWnd;
     CResourceLibrary m_library;
+    // Borrows the library's pictures.
+    CWallPaperWnd m_wallpaper;
     std::unique_ptr<platform::WindowChannelListener> m_identification;
     std::unique_ptr<platform::TrayIcon> m_tray;
     QMenu m_trayMenu;
@@ -78,6 +77,10 @@ private:
     CPlugInHost m_plugIns;
     // Plug-ins come only with the definition of the start-up.
     bool m_bStartingUp = true;
-    std::list<PlugInMenuItem> m_plugInItems;
+    std::unique_ptr<platform::IdleSource> m_idleSource;
+    std::unique_ptr<CScreenSaverWatcher> m_screenSaver;
+    QTimer m_screenSaverLook;
+    // The plug-ins' items stay for the whole run, whatever definition loads.
+    CTrayMenuItems m_menuItems;
     KeyMessageFilter m_keyFilter{[this](const PlugInMessage& message) { return m_plugIns.PreTranslate(message); }};
 };

@@ -59,9 +59,9 @@ QPoint TrayIcon::PopUpCorner(QPoint cursor, QSize menuSize)
     return cursor.x() > cursor.y() ? QPoint(cursor.x() - menuSize.width(), cursor.y()) : cursor;
 }
 
-void TrayIcon::PopUp(QMenu& menu, QPoint cursor)
+QAction* TrayIcon::PopUp(QMenu& menu, QPoint cursor)
 {
-    ModalScope::Exec(menu, PopUpCorner(cursor, menu.sizeHint()));
+    return ModalScope::Exec(menu, PopUpCorner(cursor, menu.sizeHint()));
 }
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include <QSize>
 #include <QString>
 
+class QAction;
 class QMenu;
 class QSystemTrayIcon;
 
@@ -41,7 +42,8 @@ public:
 
     // Pops the menu up at the cursor through a ModalScope: opening to the
     // left of the cursor when its x is greater than its y, else to the right.
-    static void PopUp(QMenu& menu, QPoint cursor);
+    // The action chosen, or null.
+    static QAction* PopUp(QMenu& menu, QPoint cursor);
     // Where such a menu's top-left corner goes.
     static QPoint PopUpCorner(QPoint cursor, QSize menuSize);
 

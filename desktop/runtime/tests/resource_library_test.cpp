@@ -119,8 +119,6 @@ TEST_F(ResourceLibraryTest, EveryKindByName)
     EXPECT_EQ(m_library.Motion("old"), nullptr);
     ASSERT_EQ(m_library.PlugIns().count("key"), 1u);
     EXPECT_EQ(m_library.PlugIns().at("key"), m_assets.Data("key.so"));
-    EXPECT_EQ(m_library.MenuItems().size(), 3u);
-    EXPECT_EQ(m_library.MenuItems().at(kCommandExit).caption, "アプリケーションの終了\tCtrl+Q");
     m_library.Free();
     EXPECT_EQ(m_library.Body(), nullptr);
     EXPECT_EQ(m_library.Texture("figure"), nullptr);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 
 #include "desktop/shell/key_message.h"
@@ -19,12 +18,8 @@ struct KeyCase {
 
 TEST(KeyMessageTest, KeyEventsBecomeVirtualKeyRecords)
 {
-    // Key events name the keyboard they came from, which the application keeps.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char name[] = "desktop_shell_tests";
-    char* argv[] = {name, nullptr};
-    const QGuiApplication application(argc, argv);
+    // Key events name the keyboard they came from, which the application
+    // (platform/qt/tests/qt_test_application.cpp) keeps.
     const KeyCase cases[] = {
         {"Ctrl+L", QEvent::KeyPress, Qt::Key_L, Qt::ControlModifier, {kPlugInKeyDown, 'L', kPlugInCtrl}},
         {"a letter without modifiers", QEvent::KeyPress, Qt::Key_E, Qt::NoModifier, {kPlugInKeyDown, 'E', 0}},
