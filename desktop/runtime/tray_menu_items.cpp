@@ -2,16 +2,42 @@
 
 #include <algorithm>
 
+namespace {
+
+CMenuItemInfo BuiltInItem(int position, const std::string& caption, unsigned flags, unsigned commandId)
+{
+    CMenuItemInfo item;
+    item.position = position;
+    item.caption = caption;
+    item.flags = flags;
+    item.commandId = commandId;
+    return item;
+}
+
+CMenuItemInfo PlugInItem(const std::string& plugIn, short ownerId, const std::string& caption, unsigned flags,
+                         unsigned commandId)
+{
+    CMenuItemInfo item;
+    item.acceleratorText = "NULL";
+    item.caption = caption;
+    item.flags = flags;
+    item.commandId = commandId;
+    item.plugIn = true;
+    item.ownerId = ownerId;
+    item.plugInName = plugIn;
+    return item;
+}
+
+}  // namespace
+
 void CTrayMenuItems::AddDefaultMenuItems()
 {
     if (!m_items.empty()) return;
-    m_items[kCommandAbout] = {.position = 0, .caption = "バージョン情報...", .commandId = kCommandAbout};
-    m_items[kCommandSeparator] = {.position = 1, .flags = kMenuSeparator};
-    m_items[kCommandExit] = {.position = 2,
-                             .key = 'Q',
-                             .modifier = kVirtualKeyControl,
-                             .caption = "アプリケーションの終了\tCtrl+Q",
-                             .commandId = kCommandExit};
+    m_items[kCommandAbout] = BuiltInItem(0, "バージョン情報...", 0, kCommandAbout);
+    m_items[kCommandSeparator] = BuiltInItem(1, "", kMenuSeparator, 0);
+    CMenuItemInfo& exit = m_items[kCommandExit] = BuiltInItem(2, "アプリケーションの終了\tCtrl+Q", 0, kCommandExit);
+    exit.key = 'Q';
+    exit.modifier = kVirtualKeyControl;
 }
 
 unsigned CTrayMenuItems::PlugInItemCount() const
@@ -35,21 +61,15 @@ const CMenuItemInfo* CTrayMenuItems::AddMenuItem(const std::string& plugIn, shor
     // separator's or Exit's key and take its place.
     const unsigned lastId = joinsItsGroup ? id : id + 1;
     if (lastId >= kCommandSeparator) return nullptr;
-    const CMenuItemInfo item{.acceleratorText = "NULL",
-                             .caption = caption,
-                             .flags = flags,
-                             .commandId = id,
-                             .plugIn = true,
-                             .ownerId = ownerId,
-                             .plugInName = plugIn};
     if (joinsItsGroup) {
         ShiftPositions(1);
     } else {
         ShiftPositions(2);
-        m_items[id + 1] = {.position = 1, .acceleratorText = "NULL", .flags = kMenuSeparator, .commandId = id + 1,
-                           .plugIn = true};
+        // The group's separator belongs to no plug-in.
+        m_items[id + 1] = PlugInItem("", 0, "", kMenuSeparator, id + 1);
+        m_items[id + 1].position = 1;
     }
-    CMenuItemInfo& added = m_items[id] = item;
+    CMenuItemInfo& added = m_items[id] = PlugInItem(plugIn, ownerId, caption, flags, id);
     added.position = 0;
     return &added;
 }
