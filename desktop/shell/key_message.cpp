@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+#include "platform/qt/modal_scope.h"
+
 namespace {
 
 constexpr std::uint32_t kKeypadDigitBase = 0x60;
@@ -37,7 +39,9 @@ PlugInMessage KeyMessageOf(const QKeyEvent& event)
 
 bool KeyMessageFilter::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+    // Keys typed into the tray menu or a box are theirs: a plug-in that takes
+    // every key would otherwise leave them no way to be used or closed.
+    if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && platform::ModalScope::Depth() == 0) {
         // A key event comes to the window first, then to its focus widget and
         // that widget's parents: the plug-ins hear it once, at the window, so
         // a consumed key reaches no widget.

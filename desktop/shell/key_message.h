@@ -2,7 +2,8 @@
 
 // Qt's key events as the plug-ins see keys: a message record with the
 // virtual-key code and the modifiers held. An application-wide filter hands
-// every key press and release to the plug-ins before anything else sees it.
+// every key press and release to the plug-ins before anything else sees it,
+// but for keys typed into a popup menu or a box (inside a modal scope).
 
 #include <functional>
 

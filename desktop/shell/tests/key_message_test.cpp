@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QWidget>
+#include <QWindow>
 
 #include "desktop/shell/key_message.h"
+#include "platform/qt/modal_scope.h"
 
 namespace {
 
@@ -39,6 +43,30 @@ TEST(KeyMessageTest, KeyEventsBecomeVirtualKeyRecords)
         EXPECT_EQ(m.virtualKey, c.expected.virtualKey);
         EXPECT_EQ(m.modifiers, c.expected.modifiers);
     }
+}
+
+TEST(KeyMessageTest, PlugInsHearTheKeysOfTheMainWindowsButNotOfAPopUpOrBox)
+{
+    int offered = 0;
+    KeyMessageFilter filter([&](const PlugInMessage&) {
+        ++offered;
+        return true;
+    });
+    qApp->installEventFilter(&filter);
+    QWidget window;
+    window.show();
+    ASSERT_NE(window.windowHandle(), nullptr);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    EXPECT_TRUE(QCoreApplication::sendEvent(window.windowHandle(), &press)) << "consumed by the plug-ins";
+    EXPECT_EQ(offered, 1);
+    {
+        const platform::ModalScope menuOpen;
+        QCoreApplication::sendEvent(window.windowHandle(), &press);
+        EXPECT_EQ(offered, 1);
+    }
+    QCoreApplication::sendEvent(window.windowHandle(), &press);
+    EXPECT_EQ(offered, 2);
+    qApp->removeEventFilter(&filter);
 }
 
 }  // namespace
