@@ -57,6 +57,10 @@ class CRoom {
   // Key pixels show the background, where the figures were and are now; the
   // half-size copy follows in the small window.
   void Compose();
+  // The half-size copy made again from the picture as it stands: the small
+  // window shows the cage at once after a switch from the big one, with no
+  // step in between.
+  void MakeHalfPicture();
 
   const platform::Picture16& GetPicture() const { return m_picture; }
   // Sees every polygon the room draws, in drawing order (tools only).

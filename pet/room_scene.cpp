@@ -183,7 +183,9 @@ void CRoom::Compose() {
   if (m_back.IsCreated() && m_back.Width() == m_picture.Width() && m_back.Height() == m_picture.Height()) {
     ComposeWithBackground(m_picture, m_back, changed);
   }
-  if (!g_bBigFrame && m_picture.Width() == kRoomWidth && m_picture.Height() == kRoomHeight) {
-    MakeHalfSizeCopy(m_picture, m_half);
-  }
+  if (!g_bBigFrame) MakeHalfPicture();
+}
+
+void CRoom::MakeHalfPicture() {
+  if (m_picture.Width() == kRoomWidth && m_picture.Height() == kRoomHeight) MakeHalfSizeCopy(m_picture, m_half);
 }

@@ -1,5 +1,6 @@
 #include "content/ui/button_art.h"
 
+#include <QFontMetricsF>
 #include <QPainterPath>
 #include <cmath>
 
@@ -9,6 +10,7 @@ namespace {
 
 constexpr double kRaise = 3.0;  // the rim under an up button
 constexpr double kSink = 2.0;   // how far a pressed button goes down
+constexpr int kSmallestWord = 10;  // pixels
 
 QPainterPath Star(double cx, double cy, double outer, double inner, int points) {
     QPainterPath star;
@@ -22,6 +24,28 @@ QPainterPath Star(double cx, double cy, double outer, double inner, int points) 
     }
     star.closeSubpath();
     return star;
+}
+
+// A lamp sunk into the key: lit amber with a glow when on, a dark glass when off.
+void PaintLamp(QPainter& paint, QPointF centre, double radius, bool lit, bool disabled) {
+    paint.save();
+    if (lit && !disabled) Glow(paint, centre, radius * 2.2, QColor(255, 190, 60, 150));
+    paint.setPen(QPen(disabled ? QColor(190, 182, 174) : QColor(120, 86, 60), 1.0));
+    QRadialGradient glass(centre - QPointF(radius * 0.35, radius * 0.35), radius * 1.4);
+    if (disabled) {
+        glass.setColorAt(0.0, QColor(240, 236, 230));
+        glass.setColorAt(1.0, QColor(214, 208, 200));
+    } else if (lit) {
+        glass.setColorAt(0.0, QColor(255, 250, 200));
+        glass.setColorAt(0.5, QColor(255, 190, 50));
+        glass.setColorAt(1.0, QColor(226, 120, 20));
+    } else {
+        glass.setColorAt(0.0, QColor(250, 246, 240));
+        glass.setColorAt(1.0, QColor(196, 186, 176));
+    }
+    paint.setBrush(glass);
+    paint.drawEllipse(centre, radius, radius);
+    paint.restore();
 }
 
 }  // namespace
@@ -137,6 +161,8 @@ void PaintGlyph(QPainter& paint, Glyph glyph, double cx, double cy, double s, QC
                 paint.drawPoint(QPointF(cx - h * 0.8, cy + dy * h));
             }
             break;
+        case Glyph::Lamp:
+            break;
         case Glyph::Cage: {
             QPainterPath house;
             house.moveTo(cx - h * 0.8, cy - h * 0.2);
@@ -182,15 +208,25 @@ QImage PaintButton(const QImage& under, UiRect place, const ButtonLook& look, Bu
     }
     const double faceHeight = body.height() - (down ? kRaise - kSink : kRaise);
     const double cy = body.top() + faceHeight / 2;
-    const double badge = faceHeight * 0.78;
-    const double bx = body.left() + faceHeight / 2 + 1;
+    const bool lamp = look.glyph == Glyph::Lamp;
+    const double badge = lamp ? faceHeight * 0.36 : faceHeight * 0.78;
+    const double bx = body.left() + (lamp ? badge / 2 + 6 : faceHeight / 2 + 1);
     paint.setPen(Qt::NoPen);
-    paint.setBrush(off ? QColor(248, 244, 238) : QColor(255, 255, 255, 225));
-    paint.drawEllipse(QPointF(bx, cy), badge / 2, badge / 2);
-    PaintGlyph(paint, look.glyph, bx, cy, badge * 0.72, glyphInk);
-    const QRectF words(bx + badge / 2, body.top(), body.right() - bx - badge / 2 - radius * 0.6, faceHeight);
-    Label(paint, words, look.word, UiFont(static_cast<int>(std::lround(faceHeight * 0.62)), true), ink,
-          off ? QColor(Qt::transparent) : QColor(255, 255, 255, 110));
+    if (lamp) {
+        PaintLamp(paint, QPointF(bx, cy), badge / 2, down, off);
+    } else {
+        paint.setBrush(off ? QColor(248, 244, 238) : QColor(255, 255, 255, 225));
+        paint.drawEllipse(QPointF(bx, cy), badge / 2, badge / 2);
+        PaintGlyph(paint, look.glyph, bx, cy, badge * 0.72, glyphInk);
+    }
+    // A lamp is small: the word keeps a gap to it and may come nearer the rim.
+    const double left = bx + badge / 2 + (lamp ? 3.0 : 0.0);
+    const QRectF words(left, body.top(), body.right() - left - radius * (lamp ? 0.45 : 0.6), faceHeight);
+    // The word as large as the face allows, and never wider than its room.
+    int size = static_cast<int>(std::lround(faceHeight * 0.62));
+    while (size > kSmallestWord && QFontMetricsF(UiFont(size, true)).horizontalAdvance(Text(look.word)) > words.width() + 1)
+        --size;
+    Label(paint, words, look.word, UiFont(size, true), ink, off ? QColor(Qt::transparent) : QColor(255, 255, 255, 110));
     return picture;
 }
 

@@ -12,7 +12,9 @@
 #include "content/ui/ui_index.h"
 #include "content/ui/ui_pictures.h"
 
-enum class Glyph { Seed, Bowl, Sparkle, Bag, Plan, Gear, Door, Paw, House, Card, Gift, Cross, Folder, Menu, Cage };
+// Lamp is no badge but a small round lamp, lit only on the pressed picture:
+// the look of radio-like buttons, whose pressed one stays down.
+enum class Glyph { Seed, Bowl, Sparkle, Bag, Plan, Gear, Door, Paw, House, Card, Gift, Cross, Folder, Menu, Cage, Lamp };
 
 struct ButtonLook {
     QColor face;

@@ -60,6 +60,17 @@
 // F_OYA_NI U/D/X       carrot (104)              "紅蘿蔔"            165 x 31  snack (34,117), count at (239,127)
 // F_OYA_IC U/D/X       strawberry (105)          "草莓"              165 x 31  snack (34,151), count at (239,161)
 // F_OYA_R  U/D/X       close                     "回去"               68 x 34  snack (217,189)
+// 216                  options dialog background                    314 x 432 options (dialog 245)
+// O_B O_S U/D/X        main window big / small   "大" "小"            68 x 34  options (126,58) (217,58)
+// O_BGM_ON/OFF U/D/X   music on / off            "開" "關"            68 x 34  options (126,136) (217,136)
+// O_SE_ON/OFF U/D/X    sound effects on / off    "開" "關"            68 x 34  options (126,175) (217,175)
+// O_HYUJI O_HIHYUJI    cage dialog shown / hidden "顯示" "隱藏"       68 x 34  options (126,248) (217,248)
+//   U/D/X
+// O_SP_HA/FU/OS U/D/X  speed fast / normal / slow "快" "普通" "慢"    68 x 34  options (35,327) (126,327) (217,327)
+// O_MODORU U/D/X       close                     "回去"               68 x 34  options (217,386)
+//   (the group buttons are radio-like: the pressed one of each group
+//   shows its down picture, whose lamp is lit; places and captions are
+//   game/rules/option_choices.h's kOptionChoices)
 // icon 128             application icon (window, .pip file type)     64 x 64  main frame, mime registration
 // icon 188             tray icon, game active                        16 x 16  tray
 // icon 189             tray icon, game not active                    16 x 16  tray
@@ -252,6 +263,12 @@ inline constexpr PanelButton kSnackReturn{"F_OYA_R", 217, 189};
 inline constexpr int kSnackReturnWidth = 68;
 inline constexpr int kSnackReturnHeight = 34;
 inline constexpr UiRect kSnackCount{239, 10, 25, 12};
+
+// Options dialog; its buttons are kOptionChoices and kOptionClosePlace of
+// game/rules/option_choices.h.
+inline constexpr int kOptionBackground = 216;
+inline constexpr int kOptionWidth = 314;
+inline constexpr int kOptionHeight = 432;
 
 // Icons.
 inline constexpr int kAppIcon = 128;

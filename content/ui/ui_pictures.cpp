@@ -6,6 +6,7 @@ UiPictures PaintUiPictures(const HamsterArtist& artist) {
     PaintCageDialog(out);
     PaintShop(out);
     PaintSnackDialog(out);
+    PaintOptionDialog(out);
     PaintToggles(out);
     PaintIcons(out);
     PaintHamsterDialogs(out);

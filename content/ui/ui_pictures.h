@@ -24,6 +24,7 @@ void PaintMenuPanel(UiPictures& out);
 void PaintCageDialog(UiPictures& out);
 void PaintShop(UiPictures& out);
 void PaintSnackDialog(UiPictures& out);
+void PaintOptionDialog(UiPictures& out);
 void PaintToggles(UiPictures& out);
 void PaintIcons(UiPictures& out);
 void PaintHamsterDialogs(UiPictures& out);

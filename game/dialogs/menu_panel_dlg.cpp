@@ -12,6 +12,7 @@
 #include "game/controls/bitmap_button.h"
 #include "game/controls/picture_loader.h"
 #include "game/dialogs/hamster_data_dlg.h"
+#include "game/dialogs/option_dlg.h"
 #include "game/dialogs/send_choice_dlg.h"
 #include "game/dialogs/shop_dlg.h"
 #include "game/dialogs/snack_dlg.h"
@@ -52,13 +53,18 @@ struct ButtonPlace {
 constexpr ButtonPlace kButtons[] = {
     {kButtonFeed, "M_ESAAGE", {16, 238}, false},   {kButtonRefill, "M_ESAIRE", {15, 268}, false},
     {kButtonClean, "M_CLEAN", {15, 298}, false},  {kButtonShop, "M_SHOP", {15, 328}, false},
-    {kButtonLayout, "M_LAYOUT", {15, 358}, true}, {kButtonOption, "M_OPTION", {15, 388}, true},
+    {kButtonLayout, "M_LAYOUT", {15, 358}, true}, {kButtonOption, "M_OPTION", {15, 388}, false},
     {kButtonExit, "M_EXIT", {15, 418}, false},    {kButtonSend1, "M_SEND1", {28, 199}, false},
     {kButtonSend2, "M_SEND2", {28, 199}, false},  {kButtonData1, "M_DATA1", {28, 172}, false},
     {kButtonData2, "M_DATA2", {28, 172}, false},   {kButtonWalk1, "M_WALK1", {28, 145}, false},
     {kButtonWalk2, "M_WALK2", {28, 145}, false},  {kButtonReturn1, "M_RETURN1", {28, 145}, false},
     {kButtonReturn2, "M_RETURN2", {28, 145}, false},
 };
+// The per-pet buttons of the first and the second set.
+constexpr int kSendButtons[kTabCount] = {kButtonSend1, kButtonSend2};
+constexpr int kDataButtons[kTabCount] = {kButtonData1, kButtonData2};
+constexpr int kWalkButtons[kTabCount] = {kButtonWalk1, kButtonWalk2};
+constexpr int kReturnButtons[kTabCount] = {kButtonReturn1, kButtonReturn2};
 
 }  // namespace
 
@@ -83,7 +89,8 @@ bool CMenuPanelDlg::Create() {
   connect(m_buttons[kButtonRefill], &CBitmapButton::clicked, this, [this] { OnFoodRefill(); });
   connect(m_buttons[kButtonClean], &CBitmapButton::clicked, this, [this] { OnClean(); });
   connect(m_buttons[kButtonFeed], &CBitmapButton::clicked, this, [this] { OnFeed(); });
-  connect(m_buttons[kButtonShop], &CBitmapButton::clicked, this, [] { RunShop(nullptr); });
+  connect(m_buttons[kButtonShop], &CBitmapButton::clicked, this, [this] { OnShop(); });
+  connect(m_buttons[kButtonOption], &CBitmapButton::clicked, this, [this] { OnOption(); });
   connect(m_buttons[kButtonExit], &CBitmapButton::clicked, this, [this] { OnExit(); });
   for (int id : {kButtonWalk1, kButtonWalk2}) connect(m_buttons[id], &CBitmapButton::clicked, this, [this] { OnWalk(); });
   for (int id : {kButtonReturn1, kButtonReturn2}) {
@@ -145,20 +152,32 @@ void CMenuPanelDlg::SetPetState(int tab, int state) {
 
 void CMenuPanelDlg::UpdateButtons(int tab, int enable) {
   if (tab < 1 || tab > kTabCount || m_pRoom == nullptr) return;
+  m_bWalkEnabled = enable != 0;
   if (g_pWalkingHamster && g_nWalkingCage == m_pRoom->GetCage() && g_nWalkingSlot >= 0 && g_nWalkingSlot < kTabCount) {
     m_nPetState[static_cast<std::size_t>(g_nWalkingSlot)] = kPetOutWalking;
   }
   const std::size_t t = static_cast<std::size_t>(tab - 1);
   const PetButtons shown = ChoosePetButtons(m_bFirstLook[t], m_nPetState[t]);
-  const int send[] = {kButtonSend1, kButtonSend2}, data[] = {kButtonData1, kButtonData2};
-  const int walk[] = {kButtonWalk1, kButtonWalk2}, ret[] = {kButtonReturn1, kButtonReturn2};
   for (int set = 0; set < kTabCount; ++set) {
-    m_buttons[send[set]]->setVisible(shown.send[set]);
-    m_buttons[data[set]]->setVisible(shown.data[set]);
-    m_buttons[walk[set]]->setVisible(shown.walk[set]);
-    m_buttons[ret[set]]->setVisible(shown.ret[set]);
-    m_buttons[walk[set]]->setEnabled(enable != 0);
-    m_buttons[ret[set]]->setEnabled(enable != 0);
+    m_buttons[kSendButtons[set]]->setVisible(shown.send[set]);
+    m_buttons[kDataButtons[set]]->setVisible(shown.data[set]);
+    m_buttons[kWalkButtons[set]]->setVisible(shown.walk[set]);
+    m_buttons[kReturnButtons[set]]->setVisible(shown.ret[set]);
+  }
+  EnablePetButtons(tab);
+}
+
+void CMenuPanelDlg::EnablePetButtons(int tab) {
+  // A button with no hamster to act on looks and is disabled: the walk needs
+  // the tab's hamster in the cage; the data sheet and the gift also take the
+  // one out walking from its slot (the gift then says why it cannot go).
+  const bool caged = m_pRoom != nullptr && m_pRoom->GetHamster(tab) != nullptr;
+  const bool pet = m_pRoom != nullptr && PetOfSlot(*m_pRoom, tab - 1) != nullptr;
+  for (int set = 0; set < kTabCount; ++set) {
+    m_buttons[kWalkButtons[set]]->setEnabled(m_bWalkEnabled && caged);
+    m_buttons[kReturnButtons[set]]->setEnabled(m_bWalkEnabled);
+    m_buttons[kDataButtons[set]]->setEnabled(pet);
+    m_buttons[kSendButtons[set]]->setEnabled(pet);
   }
 }
 
@@ -172,6 +191,8 @@ void CMenuPanelDlg::UpdatePetNames() {
   for (int slot = 0; slot < kRoomSlots; ++slot) {
     if (const CHamsterRecord* pet = PetOfSlot(*m_pRoom, slot)) ShowPetName(slot, *pet);
   }
+  // A pet gone from the cage takes its buttons with it.
+  EnablePetButtons(m_nTab);
 }
 
 void CMenuPanelDlg::ShowPetName(int slot, const CHamsterRecord& record) {
@@ -292,6 +313,18 @@ void CMenuPanelDlg::OnFeed() {
   CSnackDlg snack(*hamster, *this, nullptr);
   snack.setWindowModality(Qt::ApplicationModal);
   platform::ModalScope::Exec(snack);
+}
+
+// The shop and the options are not for while hamsters wait for a cage
+// (message 2208): the shop's hamsters would join them.
+void CMenuPanelDlg::OnShop() {
+  PlaySe02();
+  if (theApp.MayExit()) RunShop(nullptr);
+}
+
+void CMenuPanelDlg::OnOption() {
+  PlaySe02();
+  if (theApp.MayExit()) RunOptions(nullptr);
 }
 
 void CMenuPanelDlg::OnExit() {

@@ -75,6 +75,9 @@ class CMenuPanelDlg : public CBitmapDialog, public MenuPanelHook {
   void OnClean();
   // The snack dialog for the selected tab's hamster; nothing without one.
   void OnFeed();
+  // The shop and the options dialog; neither while hamsters wait for a cage.
+  void OnShop();
+  void OnOption();
   void OnExit();
 
   int SelectedTab() const { return m_nTab; }
@@ -99,6 +102,9 @@ class CMenuPanelDlg : public CBitmapDialog, public MenuPanelHook {
   void ShowPetName(int slot, const CHamsterRecord& record);
   // The hamster of the selected tab, or the walking one that slot belongs to.
   const CHamsterFigure* SelectedPet() const;
+  // The tab's walk, data and gift buttons enabled only with a hamster to act
+  // on; walk and return also only while the walk buttons are meant to work.
+  void EnablePetButtons(int tab);
 
   CageBoard::RoomTable m_rooms;
   CRoom* m_pRoom = nullptr;
@@ -109,6 +115,7 @@ class CMenuPanelDlg : public CBitmapDialog, public MenuPanelHook {
   QImage m_tabBitmap;
   ButtonEventTable m_EventTable;
   std::array<QLabel*, kRoomSlots> m_pNames{};
+  bool m_bWalkEnabled = true;
   std::map<int, CBitmapButton*> m_buttons;
   CHamsterDataDlg* m_pDataSheet = nullptr;
 };

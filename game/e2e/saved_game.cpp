@@ -6,6 +6,8 @@
 //                                                 cage 0 with BABIES babies old enough to grow up
 //   saved_game list GAME_FOLDER          one line per hamster (folder, cage, name),
 //                                        then one per cage (its sanitation)
+//   saved_game stock GAME_FOLDER         one line per object type of the catalogue
+//                                        (type, name, stock as StoreInfo.dat holds it)
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,8 +17,10 @@
 #include "pet/folders.h"
 #include "pet/hamster_figure.h"
 #include "pet/hamster_id.h"
+#include "pet/object_catalogue.h"
 #include "pet/room.h"
 #include "pet/room_sample.h"
+#include "pet/store_info.h"
 #include "platform/core/clock.h"
 #include "platform/core/files.h"
 #include "platform/core/game_path.h"
@@ -76,6 +80,16 @@ int List() {
   return 0;
 }
 
+int Stock() {
+  if (!LoadCageWorldTables()) return 1;
+  // No file yet: every stock is the catalogue's own start.
+  LoadStoreInfo();
+  for (const ObjectTypeEntry& entry : g_ObjectTypes) {
+    if (entry.m_nType != 0) std::printf("%d %s %d\n", entry.m_nType, entry.m_strBaseName.c_str(), entry.m_nStock);
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -88,6 +102,12 @@ int main(int argc, char** argv) {
     platform::GamePath::SetProgramFolder(argv[2]);
     return List();
   }
-  std::fprintf(stderr, "usage: saved_game write GAME_FOLDER CAGES [BABIES] | saved_game list GAME_FOLDER\n");
+  if (command == "stock" && argc == 3) {
+    platform::GamePath::SetProgramFolder(argv[2]);
+    return Stock();
+  }
+  std::fprintf(stderr,
+               "usage: saved_game write GAME_FOLDER CAGES [BABIES] | saved_game list GAME_FOLDER | "
+               "saved_game stock GAME_FOLDER\n");
   return 2;
 }

@@ -161,6 +161,8 @@ void CMainFrame::SetLayout(int layout) {
     m_nClientWidth = kSmallWidth;
     m_nClientHeight = kSmallHeight;
     g_bBigFrame = false;
+    // The half-size copy follows the picture only while the window is small.
+    if (m_pRoom != nullptr && m_pRoom->HasScene()) m_pRoom->MakeHalfPicture();
   } else {
     return;
   }

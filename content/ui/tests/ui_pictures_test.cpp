@@ -15,6 +15,7 @@
 #include <cstdlib>
 
 #include "content/ui/ui_index.h"
+#include "game/rules/option_choices.h"
 #include "game/controls/picture_loader.h"
 #include "game/resources/game_resources.h"
 #include "platform/core/game_path.h"
@@ -279,4 +280,35 @@ TEST_F(UiPicturesTest, SnackPicturesFitTheirPlaces) {
     EXPECT_GE(snack.width(), kSnackCount.x + kSnackCount.width);
     EXPECT_GE(snack.width(), kSnackReturn.x + Bitmap("F_OYA_RU").width());
     EXPECT_GE(snack.height(), kSnackReturn.y + Bitmap("F_OYA_RU").height());
+}
+
+TEST_F(UiPicturesTest, OptionPicturesFitTheirPlacesAndThePressedOneStandsOut) {
+    const QImage options = Bitmap(std::to_string(kOptionBackground));
+    ExpectSize(options, {"216", kOptionWidth, kOptionHeight}, "options background ");
+    std::vector<OptionButtonPlace> places;
+    for (const OptionChoice& choice : kOptionChoices) places.push_back(choice.place);
+    places.push_back(kOptionClosePlace);
+    for (const OptionButtonPlace& place : places) {
+        const std::string caption = place.caption;
+        for (const Expected& state : WithStates({{caption, kOptionButtonWidth, kOptionButtonHeight}})) {
+            ExpectSize(Bitmap(state.name), state, "options button ");
+        }
+        EXPECT_LE(place.x + kOptionButtonWidth, options.width()) << caption;
+        EXPECT_LE(place.y + kOptionButtonHeight, options.height()) << caption;
+        // A group's pressed button shows its down picture for good: it must
+        // differ plainly from the up one, not by a pixel or two.
+        const QImage up = Bitmap(caption + "U").convertToFormat(QImage::Format_RGB32);
+        const QImage down = Bitmap(caption + "D").convertToFormat(QImage::Format_RGB32);
+        int differing = 0;
+        for (int y = 0; y < up.height(); ++y)
+            for (int x = 0; x < up.width(); ++x) differing += up.pixel(x, y) != down.pixel(x, y) ? 1 : 0;
+        EXPECT_GT(differing, up.width() * up.height() / 4) << caption;
+    }
+    // No two buttons of the dialog overlap.
+    for (std::size_t a = 0; a < places.size(); ++a)
+        for (std::size_t b = a + 1; b < places.size(); ++b) {
+            const QRect ra(places[a].x, places[a].y, kOptionButtonWidth, kOptionButtonHeight);
+            const QRect rb(places[b].x, places[b].y, kOptionButtonWidth, kOptionButtonHeight);
+            EXPECT_FALSE(ra.intersects(rb)) << places[a].caption << " " << places[b].caption;
+        }
 }

@@ -4,8 +4,10 @@
 // with plain pictures of their sizes in place of the game's, and mouse
 // events sent straight to them on the offscreen platform.
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include "game/app/game_state.h"
@@ -15,6 +17,15 @@
 
 inline constexpr std::uint32_t kMaskInside = 0x000000;
 inline constexpr std::uint32_t kMaskOutside = 0xFFFFFF;
+
+// Answers the modal dialog that comes up next (the dialog's own loop runs
+// the answer).
+template <typename Answer>
+void WhenModal(Answer answer) {
+  QTimer::singleShot(0, [answer] {
+    if (QWidget* modal = QApplication::activeModalWidget()) answer(modal);
+  });
+}
 
 class DialogsTest : public RulesTest {
  protected:
@@ -48,6 +59,15 @@ class DialogsTest : public RulesTest {
     g_bCageShow = false;
     g_bMainShow = true;
     RulesTest::TearDown();
+  }
+
+  // The menu panel's 18 tab pictures.
+  void TabPictures() const {
+    for (const char* name : {"m_s_b_in", "m_s_r_in", "m_s_noo", "m_s_no", "m_s_m_of", "m_s_m_on", "m_s_o_on",
+                             "m_s_o_of", "m_s_mmn", "m_s_nm", "m_s_ool", "m_s_oor", "main_s_b", "main_s_r", "m_s_mo",
+                             "m_s_om", "m_s_mml", "m_s_mmr"}) {
+      ::WriteBytes(Path("2d/" + std::string(name) + ".qd"), SolidBmp(137, 225, 0x60A0C0));
+    }
   }
 
   void Picture(const std::string& name, int width, int height, std::uint32_t rgb = 0x806040) const {

@@ -25,11 +25,7 @@ class HamsterDialogsTest : public DialogsTest {
     ButtonPictures("D_MDR", 72, 26);
     for (const char* id : {"201", "204", "207"}) Picture(id, 25, 25);
     for (const char* id : {"311", "312"}) Picture(id, 22, 22);
-    for (const char* name : {"m_s_b_in", "m_s_r_in", "m_s_noo", "m_s_no", "m_s_m_of", "m_s_m_on", "m_s_o_on",
-                             "m_s_o_of", "m_s_mmn", "m_s_nm", "m_s_ool", "m_s_oor", "main_s_b", "main_s_r", "m_s_mo",
-                             "m_s_om", "m_s_mml", "m_s_mmr"}) {
-      ::WriteBytes(Path("2d/" + std::string(name) + ".qd"), SolidBmp(137, 225, 0x60A0C0));
-    }
+    TabPictures();
     WriteTable("condition", {"intimacy,(0,9),(10,29),(30,49),(50,69),(70,89),(90,100)",
                              "hunger,(0,9),(10,29),(30,49),(50,69),(70,89),(90,100)",
                              "health,(0,9),(10,29),(30,49),(50,69),(70,89),(90,100)", "icons,0,1,2,3,4,5"});
@@ -39,14 +35,6 @@ class HamsterDialogsTest : public DialogsTest {
     std::vector<int> ids;
     for (const auto& shown : m_messages.Log()) ids.push_back(shown.request.stringId);
     return ids;
-  }
-
-  // Answers the modal dialog that comes up next.
-  template <typename Answer>
-  static void WhenModal(Answer answer) {
-    QTimer::singleShot(0, [answer] {
-      if (QWidget* modal = QApplication::activeModalWidget()) answer(modal);
-    });
   }
 };
 

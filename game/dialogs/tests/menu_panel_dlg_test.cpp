@@ -22,11 +22,7 @@ class MenuPanelTest : public DialogsTest {
  protected:
   void SetUp() override {
     DialogsTest::SetUp();
-    for (const char* name : {"m_s_b_in", "m_s_r_in", "m_s_noo", "m_s_no", "m_s_m_of", "m_s_m_on", "m_s_o_on",
-                             "m_s_o_of", "m_s_mmn", "m_s_nm", "m_s_ool", "m_s_oor", "main_s_b", "main_s_r", "m_s_mo",
-                             "m_s_om", "m_s_mml", "m_s_mmr"}) {
-      ::WriteBytes(Path("2d/" + std::string(name) + ".qd"), SolidBmp(137, 225, 0x60A0C0));
-    }
+    TabPictures();
     AddHamster(Room(3), 0, "b");
     AddHamster(Room(3), 1, "c");
     m_pPanel = std::make_unique<CMenuPanelDlg>(m_table, nullptr);
@@ -77,14 +73,59 @@ TEST_F(MenuPanelTest, TheCagesPetsChooseTabPictureNamesAndButtonSet) {
 }
 
 TEST_F(MenuPanelTest, ButtonsWhoseDialogsComeLaterAreShownButDisabled) {
-  for (int id : {kButtonLayout, kButtonOption}) {
+  for (int id : {kButtonLayout}) {
     EXPECT_TRUE(Shown(id)) << id;
     EXPECT_FALSE(Enabled(id)) << id;
   }
-  for (int id : {kButtonFeed, kButtonRefill, kButtonClean, kButtonShop, kButtonExit, kButtonWalk2, kButtonSend2,
-                 kButtonData2}) {
+  for (int id : {kButtonFeed, kButtonRefill, kButtonClean, kButtonShop, kButtonOption, kButtonExit, kButtonWalk2,
+                 kButtonSend2, kButtonData2}) {
     EXPECT_TRUE(Enabled(id)) << id;
   }
+}
+
+TEST_F(MenuPanelTest, PetButtonsWithoutAHamsterToActOnAreDisabled) {
+  // The shown tab's walk, data and gift buttons, whichever set it uses.
+  const auto petButtons = [this] {
+    std::vector<std::string> seen;
+    for (int id : {kButtonWalk1, kButtonWalk2, kButtonData1, kButtonData2, kButtonSend1, kButtonSend2,
+                   kButtonReturn1, kButtonReturn2}) {
+      if (Shown(id)) seen.push_back(std::to_string(id) + (Enabled(id) ? " on" : " off"));
+    }
+    return seen;
+  };
+  using Seen = std::vector<std::string>;
+  // Cage 5 is empty: tab 1 with the first set, tab 2 with the second.
+  Panel().SetCage(5);
+  Click(Panel(), QPoint(40, 30));
+  ASSERT_EQ(Panel().SelectedTab(), 1);
+  EXPECT_EQ(petButtons(), (Seen{"1066 off", "1061 off", "1060 off"}));
+  Click(Panel(), QPoint(100, 30));
+  EXPECT_EQ(petButtons(), (Seen{"1069 off", "1064 off", "1063 off"}));
+  // A press on a disabled button does nothing.
+  Panel().Button(kButtonWalk2)->click();
+  EXPECT_FALSE(g_pWalkingHamster);
+
+  // A male alone in slot 0 of cage 6: his tab works, the empty one does not.
+  AddHamster(Room(6), 1, "d");
+  Panel().SetCage(6);
+  EXPECT_EQ(petButtons(), (Seen{"1069 off", "1064 off", "1063 off"}));
+  Click(Panel(), QPoint(40, 30));
+  EXPECT_EQ(petButtons(), (Seen{"1066 on", "1061 on", "1060 on"}));
+
+  // Out walking: the data sheet and the gift (which says why not) still
+  // have him; the return button stands where the walk button was.
+  Panel().Button(kButtonWalk1)->click();
+  ASSERT_TRUE(g_pWalkingHamster);
+  Panel().UpdateButtons(1, true);
+  EXPECT_EQ(petButtons(), (Seen{"1061 on", "1060 on", "1070 on"}));
+
+  // Back in the cage, then gone from it.
+  Room(6).CompleteReturn();
+  Panel().SetCage(6);
+  EXPECT_EQ(petButtons(), (Seen{"1066 on", "1061 on", "1060 on"}));
+  Room(6).RemoveHamster(0);
+  Panel().UpdatePetNames();
+  EXPECT_EQ(petButtons(), (Seen{"1066 off", "1061 off", "1060 off"}));
 }
 
 TEST_F(MenuPanelTest, CleanChangesTheCageOnceAndPlaysItsScene) {
@@ -126,6 +167,18 @@ TEST_F(MenuPanelTest, ExitIsRefusedWhileHamstersWait) {
   Panel().Button(kButtonExit)->click();
   EXPECT_EQ(ShownTexts(), std::vector<std::string>{StringTableText(2208)});
   EXPECT_EQ(m_main.requests, 0);
+  // So are the shop and the options: no dialog comes up.
+  bool opened = false;
+  for (int id : {kButtonShop, kButtonOption}) {
+    WhenModal([&opened](QWidget* modal) {
+      opened = true;
+      modal->close();
+    });
+    Panel().Button(id)->click();
+    QApplication::processEvents();
+  }
+  EXPECT_FALSE(opened);
+  EXPECT_EQ(ShownTexts(), std::vector<std::string>(3, StringTableText(2208)));
   m_waiting.folders.clear();
   Panel().Button(kButtonExit)->click();
   EXPECT_EQ(m_main.requests, 1);

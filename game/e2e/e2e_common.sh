@@ -1,0 +1,87 @@
+# Helpers of the end-to-end runs of the real game under an X server; sourced
+# by a run after it has set cozumo (the program), saved_game (the tool that
+# writes saved games) and game_dir (the built game folder).
+#
+# Each run works in a folder of its own with its own runtime, configuration
+# and data folders, so runs side by side never meet. Every wait polls for
+# what it waits for, with a generous limit: a loaded machine is slow, never
+# wrong.
+
+work=$(mktemp -d)
+pid=
+cleanup() {
+  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill -KILL "$pid"; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data ALSOFT_DRIVERS=null
+unset QT_QPA_PLATFORM
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Polls a command every tenth of a second for up to $1 seconds.
+wait_for() {
+  local seconds=$1; shift
+  local tries=$((seconds * 10))
+  while ! "$@"; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || return 1
+    sleep 0.1
+  done
+}
+
+# A game folder of its own: the program copied (it finds its data beside
+# itself), the data linked, and the desktop program's folder copied, since a
+# walk or a runaway writes the walker's coat into it.
+make_game_folder() {
+  local folder=$work/$1
+  mkdir -p "$folder"
+  cp "$cozumo" "$folder/Cozumo"
+  for data in dat 2d 3d sound; do
+    if [ -e "$game_dir/$data" ]; then ln -s "$game_dir/$data" "$folder/$data"; fi
+  done
+  if [ -e "$game_dir/sl" ]; then cp -r "$game_dir/sl" "$folder/sl"; fi
+  echo "$folder"
+}
+
+# The game's windows are all titled Pelliwink; with no window manager each
+# is as big as its picture, which tells them apart.
+# sized_window WIDTHxHEIGHT: the visible game window of that size.
+sized_window() {
+  local id
+  for id in $(xdotool search --onlyvisible --name '^Pelliwink$' 2>/dev/null); do
+    if xdotool getwindowgeometry "$id" 2>/dev/null | grep -Eq "Geometry: $1( |$)"; then
+      echo "$id"
+      return 0
+    fi
+  done
+  return 1
+}
+no_window() { ! sized_window "$1" > /dev/null; }
+click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
+
+# start_game FOLDER WIDTHxHEIGHT: the game started, and its main window of
+# that size shown.
+start_game() {
+  (cd "$1" && exec ./Cozumo) > "$1/game.log" 2>&1 &
+  pid=$!
+  wait_for 90 sized_window "$2" > /dev/null || fail "no main window (log: $(cat "$1/game.log"))"
+}
+
+# SIGTERM saves like a confirmed close.
+stop_game() {
+  kill -TERM "$pid"
+  local rc=0
+  wait "$pid" || rc=$?
+  pid=
+  [ "$rc" -eq 0 ] || fail "the game ended with $rc (log: $(cat "$1/game.log"))"
+}
+
+# shot NAME [WINDOW]: a screenshot of the window (the whole screen: root),
+# kept in $GAME_E2E_SHOTS too when that names a folder.
+shot() {
+  import -window "${2:-root}" "$work/$1.png"
+  if [ -n "${GAME_E2E_SHOTS:-}" ]; then cp "$work/$1.png" "$GAME_E2E_SHOTS/"; fi
+}

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# The real game under an X server (run it inside xvfb-run): the player opens
+# the shop from the menu panel, buys the first food on offer and leaves; then
+# opens the options, switches the main window small, big and small again,
+# each time seeing the cage at once, and closes them. The exit (SIGTERM,
+# which saves like a confirmed close) leaves the purchase in the saved stock
+# and the small window in the settings.
+#
+#   purchase_e2e.sh COZUMO SAVED_GAME GAME_FOLDER
+set -euo pipefail
+cozumo=$(realpath "$1")
+saved_game=$(realpath "$2")
+game_dir=$(realpath "$3")
+source "$(dirname "$0")/e2e_common.sh"
+
+readonly main_big=470x476 main_small=235x238 panel=156x452 shop=300x440 options=314x432
+
+# The share of the window's pixels that are not black: a window that shows
+# the cage is nearly all colour, one whose picture was never drawn is black.
+lit_share() {
+  import -window "$1" "$work/lit.png"
+  convert "$work/lit.png" -colorspace gray -threshold 3% -format '%[fx:mean]' info:
+}
+shows_picture() { awk -v share="$(lit_share "$1")" 'BEGIN { exit !(share > 0.9) }'; }
+
+# A furnished cage 0, nobody in it: no hamster runs away or is born while
+# the player shops.
+folder=$(make_game_folder shopping)
+"$saved_game" write "$folder" 1
+rm -rf "$folder"/rooms/?/
+"$saved_game" stock "$folder" > "$work/stock-before"
+
+start_game "$folder" "$main_big"
+wait_for 30 sized_window "$panel" > /dev/null || fail "no menu panel"
+panel_id=$(sized_window "$panel")
+shot start
+
+# The shop button; the shop hides the game's other windows while it shows.
+click "$panel_id" 77 341
+wait_for 60 sized_window "$shop" > /dev/null || fail "the shop button opened no shop"
+shop_id=$(sized_window "$shop")
+wait_for 30 no_window "$main_big" || fail "the main window stays beside the shop"
+# Food, then buy the offer shown, then leave.
+click "$shop_id" 257 218
+sleep 1
+shot shop
+click "$shop_id" 112 407
+sleep 1
+shot bought
+click "$shop_id" 257 406
+wait_for 60 no_window "$shop" || fail "the shop stays after its return button"
+wait_for 60 sized_window "$main_big" > /dev/null || fail "the main window is not back after the shop"
+
+# The options: small, big, small again; each switch shows the cage at once
+# although the game stands still while the dialog is open.
+wait_for 30 sized_window "$panel" > /dev/null || fail "the menu panel is not back after the shop"
+click "$(sized_window "$panel")" 77 401
+wait_for 60 sized_window "$options" > /dev/null || fail "the options button opened no options"
+options_id=$(sized_window "$options")
+shot options
+for step in "small 251 75 $main_small" "big 160 75 $main_big" "small 251 75 $main_small"; do
+  read -r name x y size <<< "$step"
+  click "$options_id" "$x" "$y"
+  wait_for 30 sized_window "$size" > /dev/null || fail "the options' $name button left no $size main window"
+  main_id=$(sized_window "$size")
+  wait_for 30 shows_picture "$main_id" || fail "the $name main window shows no cage (lit share $(lit_share "$main_id"))"
+  shot "options-$name"
+done
+click "$options_id" 251 403
+wait_for 60 no_window "$options" || fail "the options stay after their return button"
+sized_window "$main_small" > /dev/null || fail "the main window did not stay small after the options"
+
+stop_game "$folder"
+"$saved_game" stock "$folder" > "$work/stock-after"
+bought=$(diff "$work/stock-before" "$work/stock-after" | awk '/^>/ {print $2, $3, $4}' || true)
+[ -n "$bought" ] || fail "the saved stock shows no purchase"
+[ "$(echo "$bought" | wc -l)" -eq 1 ] || fail "more than one stock changed: $bought"
+read -r type group count <<< "$bought"
+was=$(awk -v t="$type" '$1 == t {print $3}' "$work/stock-before")
+[ "$count" -eq $((was + 1)) ] || fail "the stock of $type ($group) went from $was to $count"
+echo "bought: type $type ($group), stock $was -> $count" >&2
+grep -q '^frame_small_big=0' "$folder/rooms/Carivo.ini" || fail "the small window is not saved"
+
+echo "purchase end to end: passed"
