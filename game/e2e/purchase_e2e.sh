@@ -21,6 +21,14 @@ lit_share() {
   import -window "$1" "$work/lit.png"
   convert "$work/lit.png" -colorspace gray -threshold 3% -format '%[fx:mean]' info:
 }
+# differs_from NAME WINDOW: the window looks other than its shot NAME.
+differs_from() {
+  import -window "$2" "$work/now.png"
+  local n
+  n=$(compare -metric AE "$work/$1.png" "$work/now.png" null: 2>&1 || true)
+  [ "${n%.*}" -gt 0 ]
+}
+moved_to() { xdotool getwindowgeometry "$1" | grep -q "Position: $2,"; }
 shows_picture() { awk -v share="$(lit_share "$1")" 'BEGIN { exit !(share > 0.9) }'; }
 
 # A furnished cage 0, nobody in it: no hamster runs away or is born while
@@ -40,12 +48,15 @@ click "$panel_id" 77 341
 wait_for 60 sized_window "$shop" > /dev/null || fail "the shop button opened no shop"
 shop_id=$(sized_window "$shop")
 wait_for 30 no_window "$main_big" || fail "the main window stays beside the shop"
-# Food, then buy the offer shown, then leave.
+# Food, then buy the offer shown, then leave. The game takes the clicks in
+# their order, so each acts on what the one before it showed; the waits are
+# for the screenshots.
+shot shop-open "$shop_id"
 click "$shop_id" 257 218
-sleep 1
+wait_for 30 differs_from shop-open "$shop_id" || fail "choosing the food showed nothing"
 shot shop
 click "$shop_id" 112 407
-sleep 1
+wait_for 30 differs_from shop "$shop_id" || fail "the purchase changed nothing in the shop"
 shot bought
 click "$shop_id" 257 406
 wait_for 60 no_window "$shop" || fail "the shop stays after its return button"
@@ -58,6 +69,9 @@ click "$(sized_window "$panel")" 77 401
 wait_for 60 sized_window "$options" > /dev/null || fail "the options button opened no options"
 options_id=$(sized_window "$options")
 shot options
+# Out of the way, as a player would drag it, so the main window shows whole.
+xdotool windowmove "$options_id" 940 300
+wait_for 30 moved_to "$options_id" 940 || fail "the options did not move aside"
 for step in "small 251 75 $main_small" "big 160 75 $main_big" "small 251 75 $main_small"; do
   read -r name x y size <<< "$step"
   click "$options_id" "$x" "$y"
