@@ -1,6 +1,7 @@
 # Helpers of the end-to-end runs of the real game under an X server; sourced
 # by a run after it has set cozumo (the program), saved_game (the tool that
-# writes saved games) and game_dir (the built game folder).
+# writes saved games), game_dir (the built game folder) and calm_desertion
+# (a runaway table by which nobody runs away).
 #
 # Each run works in a folder of its own with its own runtime, configuration
 # and data folders, so runs side by side never meet. Every wait polls for
@@ -11,6 +12,8 @@ work=$(mktemp -d)
 pid=
 cleanup() {
   if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill -KILL "$pid"; fi
+  # A failure whose words went where a step sent its errors is told again.
+  if [ -f "$work/failed" ]; then cat "$work/failed"; fi
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -19,7 +22,7 @@ mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data ALSOFT_DRIVERS=null
 unset QT_QPA_PLATFORM
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() { echo "FAIL: $*" | tee "$work/failed" >&2; exit 1; }
 
 # Polls a command every tenth of a second for up to $1 seconds.
 wait_for() {
@@ -34,14 +37,17 @@ wait_for() {
 
 # A game folder of its own: the program copied (it finds its data beside
 # itself), the data linked, and the desktop program's folder copied, since a
-# walk or a runaway writes the walker's coat into it.
+# walk writes the walker's coat into it. Nobody runs away at start-up: the
+# checks expect every hamster where the run put it.
 make_game_folder() {
   local folder=$work/$1
-  mkdir -p "$folder"
+  mkdir -p "$folder/dat"
   cp "$cozumo" "$folder/Cozumo"
-  for data in dat 2d 3d sound; do
+  for data in 2d 3d sound; do
     if [ -e "$game_dir/$data" ]; then ln -s "$game_dir/$data" "$folder/$data"; fi
   done
+  for table in "$game_dir"/dat/*; do ln -s "$table" "$folder/dat/"; done
+  ln -sf "$calm_desertion" "$folder/dat/desertion.qd"
   if [ -e "$game_dir/sl" ]; then cp -r "$game_dir/sl" "$folder/sl"; fi
   echo "$folder"
 }
@@ -62,12 +68,17 @@ sized_window() {
 no_window() { ! sized_window "$1" > /dev/null; }
 click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 
-# start_game FOLDER WIDTHxHEIGHT: the game started, and its main window of
-# that size shown.
+# start_game FOLDER [WIDTHxHEIGHT]: the game started, and its main window
+# (big unless told) shown; $window is that window.
+window=
 start_game() {
+  local size=${2:-470x476}
   (cd "$1" && exec ./Cozumo) > "$1/game.log" 2>&1 &
   pid=$!
-  wait_for 90 sized_window "$2" > /dev/null || fail "no main window (log: $(cat "$1/game.log"))"
+  wait_for 60 sized_window "$size" > /dev/null || fail "no main window (log: $(cat "$1/game.log"))"
+  window=$(sized_window "$size")
+  # A few ticks after it shows, so the picture is the cage's.
+  sleep 1
 }
 
 # SIGTERM saves like a confirmed close.
@@ -79,9 +90,10 @@ stop_game() {
   [ "$rc" -eq 0 ] || fail "the game ended with $rc (log: $(cat "$1/game.log"))"
 }
 
-# shot NAME [WINDOW]: a screenshot of the window (the whole screen: root),
-# kept in $GAME_E2E_SHOTS too when that names a folder.
+# shot NAME [WINDOW]: a screenshot of the window (the main one unless told;
+# root for the whole screen), kept in $GAME_E2E_SHOTS too when that names a
+# folder.
 shot() {
-  import -window "${2:-root}" "$work/$1.png"
+  import -window "${2:-$window}" "$work/$1.png"
   if [ -n "${GAME_E2E_SHOTS:-}" ]; then cp "$work/$1.png" "$GAME_E2E_SHOTS/"; fi
 }

@@ -17,65 +17,12 @@ saved_game=$(realpath "$2")
 game_dir=$(realpath "$3")
 calm_desertion=$(realpath "$4")
 
-work=$(mktemp -d)
-pid=
-cleanup() {
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill -KILL "$pid"; fi
-  # A failure whose words went where a step sent its errors is told again.
-  if [ -f "$work/failed" ]; then cat "$work/failed"; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-mkdir -m 700 "$work/runtime"
-export XDG_RUNTIME_DIR=$work/runtime XDG_DATA_HOME=$work/data ALSOFT_DRIVERS=null
-unset QT_QPA_PLATFORM
-
-fail() { echo "FAIL: $*" | tee "$work/failed" >&2; exit 1; }
-
-# Polls a command every tenth of a second for up to $1 seconds.
-wait_for() {
-  local seconds=$1; shift
-  local tries=$((seconds * 10))
-  while ! "$@"; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || return 1
-    sleep 0.1
-  done
-}
-
-# A game folder of its own: the program copied (it finds its data beside
-# itself), the data linked, and the desktop program's folder copied, since a
-# walk writes the walker's coat into it. Nobody runs away at start-up: the
-# checks expect every hamster where the run put it.
-make_game_folder() {
-  local folder=$work/$1
-  mkdir -p "$folder/dat"
-  cp "$cozumo" "$folder/Cozumo"
-  for data in 2d 3d sound; do
-    if [ -e "$game_dir/$data" ]; then ln -s "$game_dir/$data" "$folder/$data"; fi
-  done
-  for table in "$game_dir"/dat/*; do ln -s "$table" "$folder/dat/"; done
-  ln -sf "$calm_desertion" "$folder/dat/desertion.qd"
-  if [ -e "$game_dir/sl" ]; then cp -r "$game_dir/sl" "$folder/sl"; fi
-  echo "$folder"
-}
+source "$(dirname "$0")/e2e_common.sh"
 
 # The game's windows are all titled Pelliwink: the main window is the one of
 # the cage picture's size, the menu panel the one to its left, the cage dialog
 # the one to its right.
 window_x() { xdotool getwindowgeometry "$1" | awk '/Position/ {split($2, p, ","); print p[1]}'; }
-# sized_window WIDTHxHEIGHT: the visible game window of that size.
-sized_window() {
-  local id
-  for id in $(xdotool search --onlyvisible --name '^Pelliwink$' 2>/dev/null); do
-    if xdotool getwindowgeometry "$id" 2>/dev/null | grep -Eq "Geometry: $1( |$)"; then
-      echo "$id"
-      return 0
-    fi
-  done
-  return 1
-}
 main_window() { sized_window 470x476; }
 # side_window left|right: the visible game window on that side of the main one.
 side_window() {
@@ -96,31 +43,6 @@ side_window() {
 visible_windows() { xdotool search --onlyvisible --maxdepth 1 --name '' 2>/dev/null | wc -l; }
 # windows_now -gt|-eq N: the count of visible windows compared with N now.
 windows_now() { [ "$(visible_windows)" "$1" "$2" ]; }
-click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
-
-window=
-start_game() {
-  (cd "$1" && exec ./Cozumo) > "$1/game.log" 2>&1 &
-  pid=$!
-  wait_for 60 main_window > /dev/null || fail "no main window (log: $(cat "$1/game.log"))"
-  window=$(main_window)
-  # A few ticks after it shows, so the picture is the cage's.
-  sleep 1
-}
-
-stop_game() {
-  kill -TERM "$pid"
-  local rc=0
-  wait "$pid" || rc=$?
-  pid=
-  [ "$rc" -eq 0 ] || fail "the game ended with $rc (log: $(cat "$1/game.log"))"
-}
-
-# The screenshots stay in $GAME_E2E_SHOTS when that names a folder.
-shot() {
-  import -window "$window" "$work/$1.png"
-  if [ -n "${GAME_E2E_SHOTS:-}" ]; then cp "$work/$1.png" "$GAME_E2E_SHOTS/"; fi
-}
 
 # Pixels of the cage picture (the toggles' strip at the bottom left out) that
 # differ between two pictures by more than the 16-bit picture's rounding.

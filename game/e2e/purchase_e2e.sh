@@ -6,11 +6,12 @@
 # which saves like a confirmed close) leaves the purchase in the saved stock
 # and the small window in the settings.
 #
-#   purchase_e2e.sh COZUMO SAVED_GAME GAME_FOLDER
+#   purchase_e2e.sh COZUMO SAVED_GAME GAME_FOLDER NO_RUNAWAY_TABLE
 set -euo pipefail
 cozumo=$(realpath "$1")
 saved_game=$(realpath "$2")
 game_dir=$(realpath "$3")
+calm_desertion=$(realpath "$4")
 source "$(dirname "$0")/e2e_common.sh"
 
 readonly main_big=470x476 main_small=235x238 panel=156x452 shop=300x440 options=314x432
@@ -31,17 +32,15 @@ differs_from() {
 moved_to() { xdotool getwindowgeometry "$1" | grep -q "Position: $2,"; }
 shows_picture() { awk -v share="$(lit_share "$1")" 'BEGIN { exit !(share > 0.9) }'; }
 
-# A furnished cage 0, nobody in it: no hamster runs away or is born while
-# the player shops.
+# A furnished cage 0 with its two hamsters.
 folder=$(make_game_folder shopping)
 "$saved_game" write "$folder" 1
-rm -rf "$folder"/rooms/?/
 "$saved_game" stock "$folder" > "$work/stock-before"
 
 start_game "$folder" "$main_big"
 wait_for 30 sized_window "$panel" > /dev/null || fail "no menu panel"
 panel_id=$(sized_window "$panel")
-shot start
+shot start root
 
 # The shop button; the shop hides the game's other windows while it shows.
 click "$panel_id" 77 341
@@ -54,10 +53,10 @@ wait_for 30 no_window "$main_big" || fail "the main window stays beside the shop
 shot shop-open "$shop_id"
 click "$shop_id" 257 218
 wait_for 30 differs_from shop-open "$shop_id" || fail "choosing the food showed nothing"
-shot shop
+shot shop "$shop_id"
 click "$shop_id" 112 407
 wait_for 30 differs_from shop "$shop_id" || fail "the purchase changed nothing in the shop"
-shot bought
+shot bought "$shop_id"
 click "$shop_id" 257 406
 wait_for 60 no_window "$shop" || fail "the shop stays after its return button"
 wait_for 60 sized_window "$main_big" > /dev/null || fail "the main window is not back after the shop"
@@ -68,7 +67,7 @@ wait_for 30 sized_window "$panel" > /dev/null || fail "the menu panel is not bac
 click "$(sized_window "$panel")" 77 401
 wait_for 60 sized_window "$options" > /dev/null || fail "the options button opened no options"
 options_id=$(sized_window "$options")
-shot options
+shot options root
 # Out of the way, as a player would drag it, so the main window shows whole.
 xdotool windowmove "$options_id" 940 300
 wait_for 30 moved_to "$options_id" 940 || fail "the options did not move aside"
@@ -78,7 +77,7 @@ for step in "small 251 75 $main_small" "big 160 75 $main_big" "small 251 75 $mai
   wait_for 30 sized_window "$size" > /dev/null || fail "the options' $name button left no $size main window"
   main_id=$(sized_window "$size")
   wait_for 30 shows_picture "$main_id" || fail "the $name main window shows no cage (lit share $(lit_share "$main_id"))"
-  shot "options-$name"
+  shot "options-$name" root
 done
 click "$options_id" 251 403
 wait_for 60 no_window "$options" || fail "the options stay after their return button"
