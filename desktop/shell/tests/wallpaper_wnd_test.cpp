@@ -12,6 +12,7 @@
 #include "desktop/runtime/bmp_image.h"
 #include "desktop/runtime/resource_library.h"
 #include "desktop/runtime/tests/asset_folder.h"
+#include "desktop/shell/character_wnd.h"
 #include "desktop/shell/wallpaper_wnd.h"
 
 namespace {
@@ -157,6 +158,33 @@ TEST(WallPaperWndTest, TheLibrarysWallpapersWithTheDefaultShown)
     EXPECT_EQ(window.SlotCount(), 0);
     window.ShowDefault();
     EXPECT_FALSE(window.isVisible());
+    window.FreeSlots();
+}
+
+TEST(WallPaperWndTest, TheMotionsWallpaperEventsThroughTheCharacterWindow)
+{
+    AssetFolder assets;
+    assets.SetMotionFile("#m 1 0\nacST\n\t[wallpaper]\n\t\tbubble 1 2 1\n\t\tpaper 1 2 1\n");
+    assets.SetDefinition("[Settings]\nVersion=5.1\nWallPaper=paper\npath=data\\\nMotorFile=motion.txt\nBody=body.bac\n");
+    CResourceLibrary library;
+    ASSERT_TRUE(library.Load(assets.ReadIt()));
+    CWallPaperWnd window;
+    ASSERT_TRUE(window.Load(library));
+    CCharacterWnd character;
+    CharacterEvents& events = character;
+    EXPECT_FALSE(events.ShowWallpaper(library.Picture("bubble"))) << "no wallpaper window given yet";
+    EXPECT_EQ(window.Selected(), window.SlotOf(library.Picture("paper")));
+
+    character.SetWallpaperWindow(&window);
+    EXPECT_TRUE(events.ShowWallpaper(library.Picture("bubble")));
+    EXPECT_EQ(window.Selected(), window.SlotOf(library.Picture("bubble")));
+    // A picture no slot holds changes nothing: the wallpaper stays up.
+    EXPECT_FALSE(events.ShowWallpaper(library.Picture("heart")));
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.Selected(), window.SlotOf(library.Picture("bubble")));
+    // The event's end goes back to the default.
+    events.ShowDefaultWallpaper();
+    EXPECT_EQ(window.Selected(), window.SlotOf(library.Picture("paper")));
     window.FreeSlots();
 }
 
