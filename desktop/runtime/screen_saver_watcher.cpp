@@ -4,14 +4,6 @@
 #include "platform/core/idle_source.h"
 #include "platform/core/processes.h"
 
-namespace {
-
-// Millisecond stamps wrap at 2^32; the later of two is the one a signed
-// difference puts ahead.
-bool IsLater(std::uint32_t a, std::uint32_t b) { return static_cast<std::int32_t>(a - b) > 0; }
-
-}  // namespace
-
 CScreenSaverWatcher::CScreenSaverWatcher(platform::IdleSource& idle, platform::Clock& clock, platform::Processes& processes)
     : m_idle(idle), m_clock(clock), m_processes(processes)
 {
@@ -34,11 +26,11 @@ void CScreenSaverWatcher::Poll()
     const std::optional<std::uint32_t> idle = m_idle.IdleMilliseconds();
     if (!idle) return;
     const std::uint32_t now = m_clock.Milliseconds();
-    const std::uint32_t lastInput = now - *idle;
-    // Moving the stamp up to each input keeps it recent, so that the
-    // comparison holds across the counter's wrap however long the run.
-    if (IsLater(lastInput, m_since)) {
-        m_since = lastInput;
+    // Input since the stamp: the idle time is shorter than the time since it.
+    // Elapsed times, not stamps, are compared, so the counter's wrap does not
+    // matter; moving the stamp up to each input keeps them short.
+    if (*idle < now - m_since) {
+        m_since = now - *idle;
         m_bRunning = true;
     }
     if (!m_bRunning) return;

@@ -105,16 +105,28 @@ TEST_F(ScreenSaverWatcherTest, WhenTheSaverStarts)
     }
 }
 
-TEST_F(ScreenSaverWatcherTest, IdleTimeBeforeTheWatchDoesNotCount)
+TEST(ScreenSaverWatcherIdleTest, IdleTimeBeforeTheWatchDoesNotCount)
 {
-    m_idle.SetTimeoutSeconds(60);
-    // The user has been away an hour when the character starts.
-    m_clock.Advance(3600 * 1000);
-    ASSERT_TRUE(m_watcher.Start(kTool));
-    RunSeconds(59);
-    EXPECT_EQ(Starts(), 0u);
-    RunSeconds(1);
-    EXPECT_EQ(Starts(), 1u);
+    // The user has been away that long when the character starts; beyond
+    // 2^31 ms a comparison of wrapping stamps would take it for new input.
+    for (const std::uint32_t awayMs : {3'600'000u, 30u * 24 * 3'600'000u}) {
+        SCOPED_TRACE(awayMs);
+        platform::TestClock clock(0);
+        platform::ScriptedIdleSource idle(clock);
+        idle.SetTimeoutSeconds(60);
+        platform::RecordingProcesses processes;
+        CScreenSaverWatcher watcher(idle, clock, processes);
+        clock.Advance(awayMs);
+        ASSERT_TRUE(watcher.Start(kTool));
+        std::vector<std::uint32_t> startsAt;
+        for (std::uint32_t second = 1; second <= 900; ++second) {
+            clock.Advance(1000);
+            const std::size_t before = processes.Log().size();
+            watcher.Poll();
+            if (processes.Log().size() > before) startsAt.push_back(second);
+        }
+        EXPECT_EQ(startsAt, std::vector<std::uint32_t>{60});
+    }
 }
 
 class WrappingClockTest : public ScreenSaverWatcherTest {
