@@ -93,7 +93,7 @@ void AllowEveryProcessor() {
     sched_setaffinity(0, sizeof all, &all);
 }
 
-// In the child: renders and writes the milliseconds and the picture to fd.
+// In the child: renders and writes the frame times and the picture to fd.
 // Returns the exit status.
 int MeasureInChild(const TriangleSoup& soup, std::uint16_t background, int threads, int runs, int frames, int fd) {
     // llvmpipe's large per-frame blocks would otherwise go back to the kernel
@@ -142,8 +142,8 @@ int MeasureInChild(const TriangleSoup& soup, std::uint16_t background, int threa
     };
     // One finish per run, not per frame: OSMesa copies its whole picture into
     // ours at every finish, which is no drawing work of llvmpipe's.
-    const double milliseconds = MedianFrameMilliseconds(runs, frames, drawFrame, [] { glFinish(); });
-    const bool written = write(fd, &milliseconds, sizeof milliseconds) == static_cast<ssize_t>(sizeof milliseconds);
+    const FrameTimes times = MedianFrameTimes(runs, frames, drawFrame, [] { glFinish(); });
+    const bool written = write(fd, &times, sizeof times) == static_cast<ssize_t>(sizeof times);
     const std::size_t bytes = picture.size() * sizeof picture[0];
     const auto* data = reinterpret_cast<const char*>(picture.data());
     std::size_t sent = 0;
@@ -194,7 +194,7 @@ LlvmpipeTiming TimeLlvmpipe(const TriangleSoup& soup, std::uint16_t background, 
     }
     close(pipeEnds[1]);
     timing.picture.resize(static_cast<std::size_t>(soup.width) * soup.height);
-    const bool read = ReadAll(pipeEnds[0], &timing.milliseconds, sizeof timing.milliseconds) &&
+    const bool read = ReadAll(pipeEnds[0], &timing.times, sizeof timing.times) &&
                       ReadAll(pipeEnds[0], timing.picture.data(), timing.picture.size() * sizeof timing.picture[0]);
     close(pipeEnds[0]);
     int status = 0;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/soup_timing.h"
 #include "tools/triangle_soup.h"
 
 // Mesa's llvmpipe, through OSMesa, drawing a triangle soup as our keyed
@@ -13,7 +14,7 @@
 struct LlvmpipeTiming {
     bool ok = false;
     std::string error;
-    double milliseconds = 0.0;            // per frame, median
+    FrameTimes times;                     // per frame, medians
     std::vector<std::uint16_t> picture;   // the last frame, RGB565, top row first
 };
 

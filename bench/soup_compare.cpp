@@ -142,7 +142,7 @@ std::vector<std::uint16_t> Rgb565To555(const std::vector<std::uint16_t>& picture
     return out;
 }
 
-void CompareWithLlvmpipe(const TriangleSoup& soup, const Options& options, OurSoup& ours, double ourMilliseconds) {
+void CompareWithLlvmpipe(const TriangleSoup& soup, const Options& options, OurSoup& ours, const FrameTimes& our) {
     const int processors = static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN));
     for (const int threads : {0, processors}) {
         const LlvmpipeTiming timing = TimeLlvmpipe(soup, kBackground565, threads, options.runs, std::max(1, options.frames / 4));
@@ -151,8 +151,12 @@ void CompareWithLlvmpipe(const TriangleSoup& soup, const Options& options, OurSo
             continue;
         }
         std::printf("llvmpipe, LP_NUM_THREADS=%-3d  %8.4f ms per frame   ours is %5.1fx faster\n", threads,
-                    timing.milliseconds, timing.milliseconds / ourMilliseconds);
+                    timing.times.wall, timing.times.wall / our.wall);
         if (threads == 0) {
+            // Drawn on the calling thread alone, so its processor time is the
+            // whole work: a figure that other work on the machine hardly moves.
+            std::printf("  processor time             %8.4f ms per frame   ours is %5.1fx faster\n",
+                        timing.times.processor, timing.times.processor / our.processor);
             const std::vector<std::uint16_t> theirs = Rgb565To555(timing.picture);
             const std::vector<std::uint16_t>& mine = ours.Picture();
             long differing = 0;
@@ -187,8 +191,9 @@ int main(int argc, char** argv) {
     std::printf("soup: %zu triangles over %zu textures, %ld pixels covered, %d x %d picture\n", soup.triangles.size(),
                 soup.textures.size(), ours.CoveredPixels(), soup.width, soup.height);
     std::printf("medians of %d runs\n", options.runs);
-    const double ourMilliseconds = MedianFrameMilliseconds(options.runs, options.frames, [&ours] { ours.DrawFrame(); }, [] {});
-    std::printf("ours                        %8.4f ms per frame\n", ourMilliseconds);
+    const FrameTimes our = MedianFrameTimes(options.runs, options.frames, [&ours] { ours.DrawFrame(); }, [] {});
+    std::printf("ours                        %8.4f ms per frame\n", our.wall);
+    std::printf("  processor time             %8.4f ms per frame\n", our.processor);
     if (!options.png.empty()) {
         WritePicture(options.png + "ours.png", ours.Picture(), soup.width, soup.height);
     }
@@ -196,7 +201,7 @@ int main(int argc, char** argv) {
         return 0;
     }
 #ifdef COZUMO_HAVE_OSMESA
-    CompareWithLlvmpipe(soup, options, ours, ourMilliseconds);
+    CompareWithLlvmpipe(soup, options, ours, our);
 #else
     std::printf("llvmpipe: OSMesa was not found when this program was built; the comparison is skipped\n");
 #endif
