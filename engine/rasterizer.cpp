@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdlib>
 
+#include "engine/rasterizer_wide.h"
 #include "engine/texture.h"
 #include "engine/wrapping_int.h"
 
@@ -54,6 +55,26 @@ Edge EdgeBetween(std::int32_t x0, std::int32_t u0, std::int32_t v0, std::int32_t
 std::uint16_t Blend(std::uint16_t texel, std::uint16_t pixel) {
     return static_cast<std::uint16_t>(((texel & kBlendMask) >> 1) + ((pixel & kBlendMask) >> 1));
 }
+
+// The 16-bit texturing rules, one pixel at a time; the wide rows draw each of
+// them too. key: the texel the keyed rules leave out.
+using rasterizer_wide::Rule16;
+
+template <Rule16 kRule>
+struct Texturing16 {
+    static constexpr Rule16 kWideRule = kRule;
+    static constexpr bool kKeyed = kRule == Rule16::kKeyed || kRule == Rule16::kKeyedBlend;
+    static constexpr bool kBlends = kRule == Rule16::kBlend || kRule == Rule16::kKeyedBlend;
+
+    std::uint16_t key = 0;
+
+    void operator()(std::uint16_t& pixel, std::uint16_t texel) const {
+        if (kKeyed && texel == key) {
+            return;
+        }
+        pixel = kBlends ? Blend(texel, pixel) : texel;
+    }
+};
 
 bool FitsInt32(std::int64_t value) { return value == static_cast<std::int32_t>(value); }
 
@@ -218,6 +239,8 @@ void FillVouchedRows(Pixel* row, std::ptrdiff_t pitch, const Half& half, const T
 }
 
 }  // namespace
+
+void CRasterizer::SetWideRows(bool allowed) { m_bWideRows = allowed && rasterizer_wide::Available(); }
 
 void CRasterizer::SetClip(int top, int bottom, int left, int right) {
     m_nClipTop = top;
@@ -393,6 +416,18 @@ void CRasterizer::TexturedTriangle(const int* xy, const int* uv, Rule rule) {
     const TexelSampler<Texel> sampler(m_pTexture, m_nTexturePitch, m_nTextureHeight);
     ScanTriangle<true>(xy, uv, [&](const Half& half) {
         if (!half.clipped && half.vouched) {
+            // The 16-bit rules draw such halves eight pixels at a time where
+            // the processor can.
+            if constexpr (rasterizer_wide::kBuilt && requires { Rule::kWideRule; }) {
+                if (m_bWideRows) {
+                    rasterizer_wide::Fill({TargetRow<std::uint16_t>(half.first), m_nTargetPitch, half.last - half.first,
+                                           half.left.x, half.left.dx, half.right.x, half.right.dx, half.left.u,
+                                           half.left.du, half.left.v, half.left.dv, half.dudx, half.dvdx,
+                                           static_cast<const std::uint16_t*>(m_pTexture), m_nTexturePitch},
+                                          Rule::kWideRule, rule.key);
+                    return;
+                }
+            }
             FillVouchedRows(TargetRow<Pixel>(half.first), m_nTargetPitch, half, static_cast<const Texel*>(m_pTexture),
                             m_nTexturePitch, rule);
             return;
@@ -420,32 +455,20 @@ void CRasterizer::KeyedTriangle8(const int* xy, const int* uv) {
 }
 
 void CRasterizer::TexturedTriangle16(const int* xy, const int* uv) {
-    TexturedTriangle<std::uint16_t, std::uint16_t>(xy, uv, [](std::uint16_t& pixel, std::uint16_t texel) {
-        pixel = texel;
-    });
+    TexturedTriangle<std::uint16_t, std::uint16_t>(xy, uv, Texturing16<Rule16::kTextured>{});
 }
 
 void CRasterizer::KeyedTriangle16(const int* xy, const int* uv) {
-    const std::uint16_t key = m_nKeyTexel;
-    TexturedTriangle<std::uint16_t, std::uint16_t>(xy, uv, [key](std::uint16_t& pixel, std::uint16_t texel) {
-        if (texel != key) {
-            pixel = texel;
-        }
-    });
+    TexturedTriangle<std::uint16_t, std::uint16_t>(xy, uv, Texturing16<Rule16::kKeyed>{m_nKeyTexel});
 }
 
 void CRasterizer::BlendTriangle16(const int* xy, const int* uv) {
-    TexturedTriangle<std::uint16_t, std::uint16_t>(xy, uv, [](std::uint16_t& pixel, std::uint16_t texel) {
-        pixel = Blend(texel, pixel);
-    });
+    TexturedTriangle<std::uint16_t, std::uint16_t>(xy, uv, Texturing16<Rule16::kBlend>{});
 }
 
+// Keyed blending leaves out texel 0 whatever the key of keyed fills.
 void CRasterizer::KeyedBlendTriangle16(const int* xy, const int* uv) {
-    TexturedTriangle<std::uint16_t, std::uint16_t>(xy, uv, [](std::uint16_t& pixel, std::uint16_t texel) {
-        if (texel != 0) {
-            pixel = Blend(texel, pixel);
-        }
-    });
+    TexturedTriangle<std::uint16_t, std::uint16_t>(xy, uv, Texturing16<Rule16::kKeyedBlend>{0});
 }
 
 void CRasterizer::FlatTriangle16(const int* xy, std::uint16_t colour) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/rasterizer_wide.h"
 #include "engine/wrapping_int.h"
 
 // Fills screen-space triangles into a caller's picture: affine texture mapping in
@@ -32,6 +33,10 @@ public:
     // The texel that keyed 16-bit fills leave out: 0 for the desktop program's
     // pictures (the default), 0xFFFF for the game's.
     void SetKeyTexel(std::uint16_t key) { m_nKeyTexel = key; }
+    // Whether the 16-bit texturing rules may draw rows eight pixels at a time
+    // where the processor can (the default); the pixels are the same either
+    // way, so this serves to check one way against the other.
+    void SetWideRows(bool allowed);
 
     void DrawTextured(int count, const int* xy, const int* uv);
     void DrawKeyed(int count, const int* xy, const int* uv);
@@ -126,6 +131,7 @@ private:
     int m_nTexturePitch = 0;
     int m_nTextureHeight = 0;
     std::uint16_t m_nKeyTexel = 0;
+    bool m_bWideRows = rasterizer_wide::Available();
     int m_nClipLeft = 0;
     int m_nClipRight = 640;
     int m_nClipTop = 0;

@@ -24,7 +24,7 @@ constexpr Rule kRules[] = {Rule::kTextured8, Rule::kKeyed8,       Rule::kTexture
 constexpr int kCanvasSide = 72;
 constexpr int kCanvasOrigin = -8;
 
-enum class Shape { kSmall, kTies, kNarrow, kHuge, kExtreme };
+enum class Shape { kSmall, kTiny, kTies, kNarrow, kHuge, kExtreme };
 
 class RandomScenes {
 public:
@@ -39,6 +39,15 @@ public:
             case Shape::kSmall:
                 for (int i = 0; i < 2 * count; ++i) xy[i] = Between(-12, 68);
                 break;
+            case Shape::kTiny: {
+                // A few pixels or none: most of a model's far triangles.
+                const int x = Between(-10, 66), y = Between(-10, 66);
+                for (int i = 0; i < count; ++i) {
+                    xy[2 * i] = x + Between(0, 3);
+                    xy[2 * i + 1] = y + Between(0, 3);
+                }
+                break;
+            }
             case Shape::kTies: {
                 // Few distinct values, so rows and columns coincide.
                 const int rows[] = {Between(-4, 60), Between(-4, 60)};
@@ -120,7 +129,7 @@ struct Clip {
 
 TEST(RasterizerReferenceTest, FastFillersMatchThePlainRulesPixelForPixel) {
     RandomScenes random(20261219);
-    const Shape shapes[] = {Shape::kSmall, Shape::kTies, Shape::kNarrow, Shape::kHuge, Shape::kExtreme};
+    const Shape shapes[] = {Shape::kSmall, Shape::kTiny, Shape::kTies, Shape::kNarrow, Shape::kHuge, Shape::kExtreme};
     constexpr int kScenes = 1500;
     constexpr int kPolygonsPerScene = 8;
     int differing = 0;
@@ -140,15 +149,20 @@ TEST(RasterizerReferenceTest, FastFillersMatchThePlainRulesPixelForPixel) {
         const std::uint16_t key = random.OneIn(2) ? 0xFFFF : 0;
         const std::uint16_t colour = static_cast<std::uint16_t>(random.Between(1, 0xFFFE));
         const std::uint16_t background = static_cast<std::uint16_t>(random.Between(0, 0xFFFF));
-        std::vector<std::uint16_t> fast(kCanvasSide * kCanvasSide, background);
-        std::vector<std::uint16_t> plain = fast;
-
-        CRasterizer r;
-        r.SetMode(eightBit ? CRasterizer::kMode8 : CRasterizer::kMode16);
-        r.SetTarget(fast.data(), eightBit ? 2 * kCanvasSide : kCanvasSide, kCanvasOrigin, kCanvasOrigin);
-        r.SetClip(clip.top, clip.bottom, clip.left, clip.right);
-        r.SetTexture(texture.m_pPixels, texture.Width(), texture.Height());
-        r.SetKeyTexel(key);
+        std::vector<std::uint16_t> plain(kCanvasSide * kCanvasSide, background);
+        // The fast rasterizer twice: with wide rows where this processor has
+        // them, and with the plain rows only.
+        std::vector<std::uint16_t> fast[2] = {plain, plain};
+        CRasterizer rasterizers[2];
+        for (int i = 0; i < 2; ++i) {
+            CRasterizer& r = rasterizers[i];
+            r.SetWideRows(i == 0);
+            r.SetMode(eightBit ? CRasterizer::kMode8 : CRasterizer::kMode16);
+            r.SetTarget(fast[i].data(), eightBit ? 2 * kCanvasSide : kCanvasSide, kCanvasOrigin, kCanvasOrigin);
+            r.SetClip(clip.top, clip.bottom, clip.left, clip.right);
+            r.SetTexture(texture.m_pPixels, texture.Width(), texture.Height());
+            r.SetKeyTexel(key);
+        }
         reference::Scene s;
         s.target = plain.data();
         s.pitch = eightBit ? 2 * kCanvasSide : kCanvasSide;
@@ -170,24 +184,27 @@ TEST(RasterizerReferenceTest, FastFillersMatchThePlainRulesPixelForPixel) {
             int uv[8];
             random.Corners(shapes[(scene / std::size(kRules) + p) % std::size(shapes)], xy, count);
             random.TextureCoordinates(uv, count, texture.Width(), texture.Height());
-            switch (rule) {
-                case Rule::kTextured8:
-                case Rule::kTextured16: r.DrawTextured(count, xy, uv); break;
-                case Rule::kKeyed8:
-                case Rule::kKeyed16: r.DrawKeyed(count, xy, uv); break;
-                case Rule::kBlend16: r.DrawBlend(count, xy, uv); break;
-                case Rule::kKeyedBlend16: r.DrawKeyedBlend(count, xy, uv); break;
-                case Rule::kFlat16: r.DrawFlat(count, xy, colour); break;
-                case Rule::kChecker16: r.DrawChecker(count, xy, colour); break;
+            for (CRasterizer& r : rasterizers) {
+                switch (rule) {
+                    case Rule::kTextured8:
+                    case Rule::kTextured16: r.DrawTextured(count, xy, uv); break;
+                    case Rule::kKeyed8:
+                    case Rule::kKeyed16: r.DrawKeyed(count, xy, uv); break;
+                    case Rule::kBlend16: r.DrawBlend(count, xy, uv); break;
+                    case Rule::kKeyedBlend16: r.DrawKeyedBlend(count, xy, uv); break;
+                    case Rule::kFlat16: r.DrawFlat(count, xy, colour); break;
+                    case Rule::kChecker16: r.DrawChecker(count, xy, colour); break;
+                }
             }
             reference::Polygon(s, rule, count, xy, uv);
-            if (fast != plain) {
+            if (fast[0] != plain || fast[1] != plain) {
                 ++differing;
-                ADD_FAILURE() << "scene " << scene << " rule " << static_cast<int>(rule) << " polygon " << p
-                              << " corners " << xy[0] << "," << xy[1] << " " << xy[2] << "," << xy[3] << " " << xy[4]
-                              << "," << xy[5] << " uv " << uv[0] << "," << uv[1] << " " << uv[2] << "," << uv[3] << " "
-                              << uv[4] << "," << uv[5] << " clip " << clip.top << ".." << clip.bottom << " x "
-                              << clip.left << ".." << clip.right;
+                ADD_FAILURE() << (fast[0] != plain ? "wide rows" : "plain rows") << ": scene " << scene << " rule "
+                              << static_cast<int>(rule) << " polygon " << p << " corners " << xy[0] << "," << xy[1]
+                              << " " << xy[2] << "," << xy[3] << " " << xy[4] << "," << xy[5] << " uv " << uv[0]
+                              << "," << uv[1] << " " << uv[2] << "," << uv[3] << " " << uv[4] << "," << uv[5]
+                              << " clip " << clip.top << ".." << clip.bottom << " x " << clip.left << ".."
+                              << clip.right;
                 break;
             }
         }
@@ -218,33 +235,36 @@ TEST(RasterizerReferenceTest, ChosenCornerCasesMatchThePlainRules) {
     RandomScenes(7).FillTexture(texture, CTexture::kFormat16);
     for (const Case& c : cases) {
         for (const Rule rule : {Rule::kTextured16, Rule::kKeyed16, Rule::kFlat16}) {
-            std::vector<std::uint16_t> fast(64 * 64, 0x5555);
-            std::vector<std::uint16_t> plain = fast;
-            CRasterizer r;
-            r.SetMode(CRasterizer::kMode16);
-            r.SetTarget(fast.data(), 64);
-            r.SetClip(0, 64, 0, 64);
-            r.SetTexture(texture.m_pPixels, texture.Width(), texture.Height());
-            r.SetKeyTexel(0xFFFF);
-            reference::Scene s;
-            s.target = plain.data();
-            s.pitch = 64;
-            s.bottom = 64;
-            s.right = 64;
-            s.texels = texture.m_pPixels;
-            s.texturePitch = texture.Width();
-            s.textureHeight = texture.Height();
-            s.key = 0xFFFF;
-            s.colour = 0x1234;
-            if (rule == Rule::kTextured16) {
-                r.DrawTextured(3, c.xy, c.uv);
-            } else if (rule == Rule::kKeyed16) {
-                r.DrawKeyed(3, c.xy, c.uv);
-            } else {
-                r.DrawFlat(3, c.xy, 0x1234);
+            for (const bool wide : {true, false}) {
+                std::vector<std::uint16_t> fast(64 * 64, 0x5555);
+                std::vector<std::uint16_t> plain = fast;
+                CRasterizer r;
+                r.SetWideRows(wide);
+                r.SetMode(CRasterizer::kMode16);
+                r.SetTarget(fast.data(), 64);
+                r.SetClip(0, 64, 0, 64);
+                r.SetTexture(texture.m_pPixels, texture.Width(), texture.Height());
+                r.SetKeyTexel(0xFFFF);
+                reference::Scene s;
+                s.target = plain.data();
+                s.pitch = 64;
+                s.bottom = 64;
+                s.right = 64;
+                s.texels = texture.m_pPixels;
+                s.texturePitch = texture.Width();
+                s.textureHeight = texture.Height();
+                s.key = 0xFFFF;
+                s.colour = 0x1234;
+                if (rule == Rule::kTextured16) {
+                    r.DrawTextured(3, c.xy, c.uv);
+                } else if (rule == Rule::kKeyed16) {
+                    r.DrawKeyed(3, c.xy, c.uv);
+                } else {
+                    r.DrawFlat(3, c.xy, 0x1234);
+                }
+                reference::Polygon(s, rule, 3, c.xy, c.uv);
+                EXPECT_EQ(fast, plain) << c.name << " rule " << static_cast<int>(rule) << (wide ? " wide" : " plain");
             }
-            reference::Polygon(s, rule, 3, c.xy, c.uv);
-            EXPECT_EQ(fast, plain) << c.name << " rule " << static_cast<int>(rule);
         }
     }
 }
