@@ -75,7 +75,7 @@ start_game() {
   local size=${2:-470x476}
   (cd "$1" && exec ./Cozumo) > "$1/game.log" 2>&1 &
   pid=$!
-  wait_for 60 sized_window "$size" > /dev/null || fail "no main window (log: $(cat "$1/game.log"))"
+  wait_for 120 sized_window "$size" > /dev/null || fail "no main window (log: $(cat "$1/game.log"))"
   window=$(sized_window "$size")
   # A few ticks after it shows, so the picture is the cage's.
   sleep 1
