@@ -3,6 +3,7 @@
 #include <map>
 
 #include "content/ui/ui_paint.h"
+#include "game/rules/option_choices.h"
 
 namespace {
 
@@ -76,10 +77,24 @@ QImage MenuPanel(const Lookup& found, std::string_view tab, bool firstSet) {
     paint.drawImage(kPetButtons[3].x, kPetButtons[3].y, Find(found, "M_SEND" + set + "X"));
     for (const PanelButton& button : kRoomButtons) {
         const std::string caption(button.caption);
-        const bool later = caption == "M_ESAAGE" || caption == "M_SHOP" || caption == "M_LAYOUT" || caption == "M_OPTION";
+        const bool later = caption == "M_LAYOUT";
         paint.drawImage(button.x, button.y, Find(found, caption + (caption == "M_CLEAN" ? "D" : later ? "X" : "U")));
     }
     return panel;
+}
+
+// The options at the settings of a first start: effects and music on, the
+// cage dialog hidden, the big window, normal speed.
+QImage OptionDialog(const Lookup& found) {
+    QImage dialog = Find(found, std::to_string(kOptionBackground)).copy();
+    QPainter paint(&dialog);
+    const OptionValues firstStart;
+    for (const OptionChoice& choice : kOptionChoices) {
+        const bool pressed = PressedOption(choice.group, firstStart) == choice.place.id;
+        paint.drawImage(choice.place.x, choice.place.y, Find(found, std::string(choice.place.caption) + (pressed ? "D" : "U")));
+    }
+    paint.drawImage(kOptionClosePlace.x, kOptionClosePlace.y, Find(found, std::string(kOptionClosePlace.caption) + "U"));
+    return dialog;
 }
 
 QImage MainFrame(const Lookup& found, const QImage& cage, int captionHeight) {
@@ -102,6 +117,7 @@ std::vector<std::pair<std::string, QImage>> PaintMockups(const UiPictures& pictu
     mockups.push_back({"cage_dialog", CageDialog(found)});
     mockups.push_back({"menu_panel_male", MenuPanel(found, "main_s_b", true)});
     mockups.push_back({"menu_panel_female", MenuPanel(found, "main_s_r", false)});
+    mockups.push_back({"options", OptionDialog(found)});
     // The about box: its picture, and the strip's first view at its right.
     const QImage& about = Find(found, "about");
     const QImage& strip = Find(found, "scroll");

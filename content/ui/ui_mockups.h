@@ -1,7 +1,8 @@
 #pragma once
 
 // Previews of the windows as the game puts the pictures together: the cage
-// dialog with icons in it, the menu panel with names and buttons, the main
+// dialog with icons in it, the menu panel with names and buttons, the
+// options with the first start's choices pressed, the main
 // frame's toggles over a cage picture, big and small. For looking, not shipped.
 
 #include <QImage>
