@@ -16,6 +16,8 @@ for pattern in "$@"; do
     [ -f "$file" ] && cp "$file" "$seeds/$(echo "${file#/}" | tr / _)"
   done
 done
+# A target that reads the game's assets reads them from there too.
+export COZUMO_FUZZ_GAME_DIR=$game
 COZUMO_FUZZ_WRITE_SEEDS=$seeds "$target"
 # -malloc_limit_mb: no input may make the reader ask for more than 64 MiB at once.
 exec "$target" -max_total_time="$seconds" -malloc_limit_mb=64 -rss_limit_mb=2048 -timeout=10 \

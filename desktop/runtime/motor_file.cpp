@@ -1,6 +1,7 @@
 #include "desktop/runtime/motor_file.h"
 
 #include <cctype>
+#include <cmath>
 #include <memory>
 
 #include "desktop/runtime/motion_controller.h"
@@ -11,6 +12,12 @@
 namespace {
 
 constexpr int kWholeProbability = 100;
+// Beyond these the character leaves every picture, and a position or heading
+// summed step by step can overflow to no number at all: speeds (pixels a
+// step), turns (radians a step), the frame rate (frames a step), the header's
+// speed factor, and its picture offset (pixels).
+constexpr double kMaxMotionValue = 10000.0;
+constexpr int kMaxHeaderOffset = 10000;
 
 void Say(const std::string& text) { platform::ProgramMessages().Show(text, platform::kButtonsOk); }
 
@@ -86,9 +93,11 @@ void MotorFileReader::ReadHeader()
         if (words.size() >= 3) break;
     }
     double factor = 0;
-    if (words.size() >= 2 && WordDouble(words[1], factor) && factor > 0) m_controller.m_dSpeedFactor = factor;
+    if (words.size() >= 2 && WordDouble(words[1], factor) && factor > 0 && factor <= kMaxMotionValue)
+        m_controller.m_dSpeedFactor = factor;
     int header = 0;
-    if (words.size() >= 3 && WordInt(words[2], header)) m_controller.m_nHeaderValue = header;
+    if (words.size() >= 3 && WordInt(words[2], header) && header >= -kMaxHeaderOffset && header <= kMaxHeaderOffset)
+        m_controller.m_nHeaderValue = header;
 }
 
 bool MotorFileReader::CollectEntries()
@@ -230,9 +239,15 @@ bool MotorFileReader::ParseParameter(CMotionEntry& entry)
     entry.m_dTurnEnd = values[1];
     entry.m_dTurnLimit = values[2];
     if (!NextContentLine(words) || words.empty() || !WordDouble(words[0], entry.m_dFrameRate)) return false;
-    if (!(entry.m_dFrameRate > 0)) {
+    if (!(entry.m_dFrameRate > 0) || entry.m_dFrameRate > kMaxMotionValue) {
         Say("エントリ[" + entry.m_name + "]の[parameter]のフレームレートが不正です。");
         return false;
+    }
+    for (const double value : {entry.m_dSpeedStart, entry.m_dSpeedEnd, values[0], values[1], values[2]}) {
+        if (std::fabs(value) > kMaxMotionValue) {
+            Say("エントリ[" + entry.m_name + "]の[parameter]の値が大きすぎます。");
+            return false;
+        }
     }
     entry.m_bHasParameter = true;
     return true;

@@ -56,6 +56,11 @@ int Initialize(SeedWriter writeSeeds) {
   return 0;
 }
 
+std::filesystem::path BuiltGameFolder() {
+  if (const char* folder = std::getenv("COZUMO_FUZZ_GAME_DIR")) return folder;
+  return COZUMO_FUZZ_GAME_DIR;
+}
+
 const std::filesystem::path& GameFolder() { return g_folder; }
 
 std::filesystem::path GamePath(std::string_view relative) { return g_folder / relative; }

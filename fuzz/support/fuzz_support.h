@@ -42,6 +42,10 @@ using SeedWriter = void (*)(const std::filesystem::path& folder);
 // the program instead. Returns 0 for LLVMFuzzerInitialize.
 int Initialize(SeedWriter writeSeeds);
 
+// The built game folder the seeds come from (COZUMO_FUZZ_GAME_DIR, else the
+// one the build was configured with), for a target that reads its assets.
+std::filesystem::path BuiltGameFolder();
+
 // The run's game folder and a file in it (a relative game path such as "dat/x.qd").
 const std::filesystem::path& GameFolder();
 std::filesystem::path GamePath(std::string_view relative);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,20 @@ TEST_F(MotorFileTest, EachFormAndEachMessage)
          "エントリ[idle]に[parameter]タグがありません。"},
         {"frame rate 0", File("", "idle\n\t[tra]\n\t\tstand\n\t[parameter]\n\t\t0 0\n\t\t0 0 0\n\t\t0\n"), false,
          "エントリ[idle]の[parameter]のフレームレートが不正です。"},
+        {"frame rate beyond any motion",
+         File("", "idle\n\t[tra]\n\t\tstand\n\t[parameter]\n\t\t0 0\n\t\t0 0 0\n\t\t10001\n"), false,
+         "エントリ[idle]の[parameter]のフレームレートが不正です。"},
+        {"speed beyond any desktop",
+         File("", "idle\n\t[tra]\n\t\tstand\n\t[parameter]\n\t\t0 1e300\n\t\t0 0 0\n\t\t1\n"), false,
+         "エントリ[idle]の[parameter]の値が大きすぎます。"},
+        {"turn beyond any heading",
+         File("", "idle\n\t[tra]\n\t\tstand\n\t[parameter]\n\t\t0 0\n\t\t-1e307 0 0\n\t\t1\n"), false,
+         "エントリ[idle]の[parameter]の値が大きすぎます。"},
+        {"turn limit beyond", File("", "idle\n\t[tra]\n\t\tstand\n\t[parameter]\n\t\t0 0\n\t\t0 0 20000\n\t\t1\n"),
+         false, "エントリ[idle]の[parameter]の値が大きすぎます。"},
+        {"the largest values",
+         File("", "idle\n\t[tra]\n\t\tstand\n\t[parameter]\n\t\t-10000 10000\n\t\t10000 -10000 10000\n\t\t10000\n"),
+         true, ""},
         {"short parameter line", File("", "idle\n\t[tra]\n\t\tstand\n\t[parameter]\n\t\t0\n\t\t0 0 0\n\t\t1\n"), false,
          ""},
         {"parameter lines past comments and blanks",
@@ -183,6 +198,31 @@ TEST_F(MotorFileTest, HeaderLine)
     ASSERT_TRUE(Load("#main 0 -3\n" + File("").substr(12)));
     EXPECT_DOUBLE_EQ(m_controller.SpeedFactor(), 1.0);
     EXPECT_EQ(m_controller.HeaderValue(), -3);
+    // Values no picture can have (the offset is scaled into an int) keep the defaults.
+    ASSERT_TRUE(Load("#main 1e300 2147483647\n" + File("").substr(12)));
+    EXPECT_DOUBLE_EQ(m_controller.SpeedFactor(), 1.0);
+    EXPECT_EQ(m_controller.HeaderValue(), 0);
+    ASSERT_TRUE(Load("#main 10000 -10000\n" + File("").substr(12)));
+    EXPECT_DOUBLE_EQ(m_controller.SpeedFactor(), 10000.0);
+    EXPECT_EQ(m_controller.HeaderValue(), -10000);
+}
+
+TEST_F(MotorFileTest, TheFastestFileKeepsTheCharacterOnTheDesktop)
+{
+    // Every speed, turn and factor as large as a file may have them.
+    ASSERT_TRUE(Load("#main 10000 0\nacST\n\t[tra]\n\t\tstand\n"
+                     "\t[parameter]\n\t\t-10000 10000\n\t\t10000 10000 10000\n\t\t0.001\n"
+                     "\t[nextstate]\n\t\tacST\n"));
+    const double s = Desktop().scale;
+    for (int tick = 0; tick < 2000; ++tick) {
+        ASSERT_TRUE(m_controller.Step());
+        m_controller.ApplyHeading();
+        ASSERT_TRUE(std::isfinite(m_controller.Heading())) << "tick " << tick;
+        ASSERT_GE(m_controller.X(), 10 * s) << "tick " << tick;
+        ASSERT_LE(m_controller.X(), Desktop().areaWidth - 10 * s) << "tick " << tick;
+        ASSERT_GE(m_controller.Y(), 5 * s) << "tick " << tick;
+        ASSERT_LE(m_controller.Y(), Desktop().areaHeight - 5 * s) << "tick " << tick;
+    }
 }
 
 TEST(ParseProbability, AcceptedForms)
