@@ -43,17 +43,18 @@ GameSettings ReadSettings(const platform::Profile& profile) {
 }
 
 bool WriteSettings(platform::Profile& profile, const GameSettings& settings, std::int64_t savedAt) {
-  const auto flag = [](bool on) { return on ? "1" : "0"; };
-  bool written = profile.WriteString(kSection, "cageShow", flag(settings.cageShow));
-  written &= profile.WriteString(kSection, "mainShow", flag(settings.mainShow));
-  written &= profile.WriteString(kSection, "bgm", flag(settings.bgm));
-  written &= profile.WriteString(kSection, "se", flag(settings.se));
-  written &= profile.WriteString(kSection, "frame_small_big", flag(settings.bigFrame));
-  written &= profile.WriteInt(kSection, "currentCage", settings.currentCage);
-  written &= profile.WriteInt(kSection, "shoplevel", settings.shopLevel);
-  written &= profile.WriteInt(kSection, "speed", settings.speed);
-  written &= profile.WriteString(kSection, kLastExitKey, std::to_string(savedAt));
-  return written;
+  const auto flag = [](bool on) { return std::string(on ? "1" : "0"); };
+  // One write: a save that dies leaves the old settings whole, never some
+  // keys new and the others old.
+  return profile.WriteStrings(kSection, {{"cageShow", flag(settings.cageShow)},
+                                         {"mainShow", flag(settings.mainShow)},
+                                         {"bgm", flag(settings.bgm)},
+                                         {"se", flag(settings.se)},
+                                         {"frame_small_big", flag(settings.bigFrame)},
+                                         {"currentCage", std::to_string(settings.currentCage)},
+                                         {"shoplevel", std::to_string(settings.shopLevel)},
+                                         {"speed", std::to_string(settings.speed)},
+                                         {kLastExitKey, std::to_string(savedAt)}});
 }
 
 GameSettings CurrentSettings() {

@@ -30,8 +30,8 @@ platform::Profile SettingsProfile();
 // cage 0 and a speed outside 1..3 the default speed, so a damaged file cannot
 // point the game at a cage it does not have or a speed it cannot run.
 GameSettings ReadSettings(const platform::Profile& profile);
-// Every key and lt (seconds since 1970); false when the file could not be
-// written whole.
+// Every key and lt (seconds since 1970) in one atomic write; false when the
+// file could not be written, which then holds its old settings whole.
 bool WriteSettings(platform::Profile& profile, const GameSettings& settings, std::int64_t savedAt);
 
 // The settings as the game's globals hold them now, and back.

@@ -162,27 +162,37 @@ int Profile::GetInt(std::string_view section, std::string_view key, int defaultV
 
 bool Profile::WriteString(std::string_view section, std::string_view key, std::string_view value)
 {
+    return WriteStrings(section, {{std::string(key), std::string(value)}});
+}
+
+bool Profile::WriteStrings(std::string_view section, const Entries& entries)
+{
     section = Trim(section);
-    key = Trim(key);
-    // A key starting with '[' or ';' would be written as a heading or a comment.
-    if (section.empty() || key.empty() || HoldsLineBreak(section) || HoldsLineBreak(key) || HoldsLineBreak(value) ||
-        section.find(']') != std::string_view::npos || key.find('=') != std::string_view::npos ||
-        key.front() == '[' || IsComment(key))
-        return false;
+    if (section.empty() || HoldsLineBreak(section) || section.find(']') != std::string_view::npos) return false;
+    for (const auto& [name, value] : entries) {
+        const std::string_view key = Trim(name);
+        // A key starting with '[' or ';' would be written as a heading or a comment.
+        if (key.empty() || HoldsLineBreak(key) || HoldsLineBreak(value) || key.find('=') != std::string_view::npos ||
+            key.front() == '[' || IsComment(key))
+            return false;
+    }
 
     ProfileText profile = ReadProfile(m_path);
     std::vector<std::string>& lines = profile.lines;
-    Located found = Find(lines, section, key);
-    const std::string entry = std::string(key) + "=" + std::string(value);
-    if (found.keyLine != kNone) {
-        std::string& line = lines[found.keyLine];
-        line = std::string(*KeyName(line)) + "=" + std::string(value);   // the key keeps its spelling
-    } else if (found.sectionLine != kNone) {
-        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(found.lastLineOfSection + 1), entry);
-    } else {
-        if (!lines.empty() && !Trim(lines.back()).empty()) lines.emplace_back();
-        lines.push_back("[" + std::string(section) + "]");
-        lines.push_back(entry);
+    for (const auto& [name, value] : entries) {
+        const std::string_view key = Trim(name);
+        Located found = Find(lines, section, key);
+        const std::string entry = std::string(key) + "=" + value;
+        if (found.keyLine != kNone) {
+            std::string& line = lines[found.keyLine];
+            line = std::string(*KeyName(line)) + "=" + value;   // the key keeps its spelling
+        } else if (found.sectionLine != kNone) {
+            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(found.lastLineOfSection + 1), entry);
+        } else {
+            if (!lines.empty() && !Trim(lines.back()).empty()) lines.emplace_back();
+            lines.push_back("[" + std::string(section) + "]");
+            lines.push_back(entry);
+        }
     }
 
     std::string text;

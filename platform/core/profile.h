@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -35,6 +37,11 @@ public:
     // with '[' or ';', so that it would read as a heading or a comment).
     bool WriteString(std::string_view section, std::string_view key, std::string_view value);
     bool WriteInt(std::string_view section, std::string_view key, int value);
+
+    // Keys and values of one section in one atomic write: afterwards the file
+    // holds all of them, or (refused or failed as above) none, never a mix.
+    using Entries = std::vector<std::pair<std::string, std::string>>;
+    bool WriteStrings(std::string_view section, const Entries& entries);
 
 private:
     std::filesystem::path m_path;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app_fixture.h"
+#include "platform/core/write_faults.h"
 
 namespace {
 
@@ -77,6 +78,46 @@ TEST_F(SettingsTest, WhatIsWrittenReadsBackWithTheTimeOfSaving) {
   EXPECT_FALSE(back.bigFrame);
   EXPECT_EQ(back.speed, 3);
   EXPECT_EQ(profile.GetString("STATUS", "lt", ""), "1700001234");
+}
+
+TEST_F(SettingsTest, ASaveThatDiesAtAnyWriteLeavesTheOldSettingsWholeOrTheNewOnes) {
+  GameSettings before;
+  before.currentCage = 2;
+  before.shopLevel = 1;
+  GameSettings after;
+  after.cageShow = true;
+  after.bgm = false;
+  after.currentCage = 6;
+  after.shopLevel = 5;
+  after.speed = 3;
+  const auto same = [](const GameSettings& a, const GameSettings& b) {
+    return a.cageShow == b.cageShow && a.mainShow == b.mainShow && a.currentCage == b.currentCage &&
+           a.bgm == b.bgm && a.se == b.se && a.shopLevel == b.shopLevel && a.bigFrame == b.bigFrame &&
+           a.speed == b.speed;
+  };
+  const struct {
+    const char* fault;
+    void (*plan)(int);
+  } faults[] = {{"killed", platform::WriteFaults::StopAt}, {"disk full", platform::WriteFaults::NoSpaceFrom}};
+  for (const auto& f : faults) {
+    // Past the first write: a save written key by key would be torn there.
+    for (int n = 1; n <= 4; ++n) {
+      platform::WriteFaults::Clear();
+      platform::Profile profile = SettingsProfile();
+      ASSERT_TRUE(WriteSettings(profile, before, 1'700'000'000));
+      const std::string oldBytes = ReadBytes("rooms/Carivo.ini");
+      f.plan(n);
+      const bool written = WriteSettings(profile, after, 1'700'009'999);
+      platform::WriteFaults::Clear();
+      if (written) {
+        EXPECT_TRUE(same(ReadSettings(profile), after)) << f.fault << " at write " << n;
+        EXPECT_EQ(profile.GetString("STATUS", "lt", ""), "1700009999") << f.fault << " at write " << n;
+      } else {
+        EXPECT_EQ(ReadBytes("rooms/Carivo.ini"), oldBytes) << f.fault << " at write " << n;
+      }
+      EXPECT_EQ(written, n > 1) << f.fault << " at write " << n;
+    }
+  }
 }
 
 }  // namespace

@@ -119,6 +119,27 @@ TEST_F(ProfileTest, FailedWriteIsReportedAndChangesNothing)
     EXPECT_FALSE(Profile(m_folder.Path()).WriteInt("s", "k", 2));   // a folder is no profile file
 }
 
+TEST_F(ProfileTest, SeveralKeysGoInOneWriteOrNotAtAll)
+{
+    const std::string original = "[s]\r\nb=1\r\n[t]\r\nx=9\r\n";
+    std::filesystem::path path = Ini(original);
+    Profile profile(path);
+    // One refused entry refuses them all.
+    EXPECT_FALSE(profile.WriteStrings("s", {{"a", "1"}, {"k=", "2"}}));
+    EXPECT_FALSE(profile.WriteStrings("s", {{"a", "1"}, {"b", "2\n"}}));
+    EXPECT_EQ(ReadText(path), original);
+    {
+        FileSizeLimit full(4);
+        EXPECT_FALSE(profile.WriteStrings("s", {{"a", "1"}, {"b", "2"}}));
+    }
+    EXPECT_EQ(ReadText(path), original);
+    ASSERT_TRUE(profile.WriteStrings(" S ", {{"B", "2"}, {"a", "3"}, {"c", "4"}}));
+    EXPECT_EQ(ReadText(path), "[s]\r\nb=2\r\na=3\r\nc=4\r\n[t]\r\nx=9\r\n");
+    ASSERT_TRUE(profile.WriteStrings("new", {{"k", "1"}, {"l", "2"}}));
+    EXPECT_EQ(profile.GetString("new", "l", ""), "2");
+    EXPECT_EQ(profile.GetString("new", "k", ""), "1");
+}
+
 TEST_F(ProfileTest, ObjectsOnOneFileSeeEachOthersWrites)
 {
     std::filesystem::path path = Ini("[s]\na=1\n");
