@@ -4,12 +4,14 @@
 
 #include "game/app/game_state.h"
 #include "game/app/hamster_app.h"
+#include "game/app/save_batch.h"
 #include "game/dialogs/game_dialogs.h"
 #include "pet/csv_table.h"
 #include "pet/data_file.h"
 #include "pet/days_passed.h"
 #include "pet/hamster_figure.h"
 #include "pet/life_hooks.h"
+#include "pet/message_box.h"
 #include "pet/ui_hooks.h"
 #include "pet/weighted_pick.h"
 #include "platform/core/clock.h"
@@ -105,7 +107,12 @@ void CHamsterApp::RunDayEvents() {
 void CHamsterApp::UpdateClock() {
   if (!m_clock) return;
   const GameClockRule::Due due = m_clock->Advance(platform::ProgramClock().Now());
+  if (!due.save && !due.runawayCheck && !due.dayEvents) return;
+  // What the period changes lands with its save, the new day's with the lt that counts it.
+  const WriteErrorsTogether oneBox;
+  SaveBatch period;
   if (due.dayEvents) RunDayEvents();
   if (due.runawayCheck) CheckDesertion();
   if (due.save) SaveSettings();
+  period.Land();
 }

@@ -2,6 +2,7 @@
 
 #include "game/app/game_state.h"
 #include "game/app/hamster_scan.h"
+#include "game/app/save_batch.h"
 #include "game/app/settings.h"
 #include "game/app/torn_writes.h"
 #include "pet/behavior_tables.h"
@@ -53,7 +54,9 @@ CHamsterFigure* CHamsterApp::GetRoomHamster(int cage, int slot) const {
 }
 
 bool CHamsterApp::LoadSettings() {
-  // A save killed half way leaves its temp file; the target is whole.
+  // A save killed after its journal lands now; one killed before it leaves
+  // temp files beside whole targets.
+  FinishInterruptedSave();
   RemoveTornWrites(platform::GamePath::Resolve(kRoomsFolder));
   LoadLifeConstants();
   const GameSettings settings = ReadSettings(SettingsProfile());
@@ -69,8 +72,9 @@ bool CHamsterApp::LoadSettings() {
 }
 
 void CHamsterApp::SaveSettings() {
-  // One box for every file the save could not write.
+  // One box for every file the save could not write; the files land together.
   const WriteErrorsTogether oneBox;
+  SaveBatch batch;
   for (int cage = 0; cage < kRoomCount; ++cage) {
     for (int slot = 0; slot < kRoomSlots; ++slot) {
       if (const CHamsterFigure* hamster = GetRoomHamster(cage, slot)) hamster->GetRecord().Save();
@@ -84,6 +88,7 @@ void CHamsterApp::SaveSettings() {
     ReportFileWriteError(kSettingsFile);
   }
   SaveStoreInfo();
+  batch.Land();
 }
 
 bool CHamsterApp::MayExit() const {

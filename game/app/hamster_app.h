@@ -76,8 +76,11 @@ class CHamsterApp {
   void CheckGrowth();
   void CheckDesertion();
   // All of them, in start-up's order (ages, drift, health, births, deaths,
-  // growth), when a day has passed since they last ran; then the save.
+  // growth), when a day has passed since they last ran.
   void RunDayEvents();
+  // Start-up's day: on a day not yet counted the day events and their save,
+  // landing together; deaths and the runaway check at every start.
+  void RunStartUpDay();
 
   // The game clock: what a new half-hour period brings (the main frame's
   // tick calls it).

@@ -5,6 +5,7 @@
 
 #include "game/app/game_state.h"
 #include "game/app/hamster_app.h"
+#include "game/app/save_batch.h"
 #include "game/dialogs/game_dialogs.h"
 #include "game/rules/care_commands.h"
 #include "game/windows/about_dlg.h"
@@ -107,9 +108,15 @@ bool CHamsterApp::InitInstance() {
   OnIdle(kFirstTickCount);
   platform::RegisterPipFileType(QImage(QStringLiteral(":/icons/128.png")));
 
-  // The day events of a day not yet counted, in their order; deaths and the
-  // runaway check at every start.
+  RunStartUpDay();
+  return true;
+}
+
+void CHamsterApp::RunStartUpDay() {
   const bool newDay = IsNewDay();
+  // Every file the day changes lands with the save that counts it.
+  const WriteErrorsTogether oneBox;
+  SaveBatch day;
   if (newDay) {
     UpdateAges();
     ApplyDailyDrift();
@@ -122,7 +129,7 @@ bool CHamsterApp::InitInstance() {
   m_bStarted = true;
   // The day is counted now, not at exit: a crash cannot count it again.
   if (newDay) SaveSettings();
-  return true;
+  day.Land();
 }
 
 bool CHamsterApp::OnIdle(int) {

@@ -10,6 +10,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include "platform/core/write_batch.h"
 #include "platform/core/write_faults.h"
 
 namespace platform {
@@ -162,6 +163,16 @@ bool Files::RemoveFile(const fs::path& path) { return ::unlink(path.c_str()) == 
 
 bool Files::Rename(const fs::path& from, const fs::path& to) { return ::rename(from.c_str(), to.c_str()) == 0; }
 
+bool Files::RenameDurably(const fs::path& from, const fs::path& to)
+{
+    if (!Rename(from, to)) return false;
+    // A failure to flush the folder loses nothing already written.
+    fs::path parent = to.parent_path();
+    Descriptor folderFd(::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folderFd.Valid()) ::fsync(folderFd.Get());
+    return true;
+}
+
 bool Files::Copy(const fs::path& from, const fs::path& to)
 {
     std::optional<std::string> bytes = ReadFile(from);
@@ -243,15 +254,12 @@ bool Files::WriteFileAtomic(const fs::path& path, std::string_view bytes)
     }
     bool ok = WriteAll(fd, bytes) && ::fchmod(fd, 0644) == 0 && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
+    if (ok && WriteBatch::Take(temp, target)) return true;
+    ok = ok && RenameDurably(temp, target);
     if (!ok) {
         ::unlink(temp.c_str());
         return false;
     }
-    // Make the rename itself durable; a failure here loses nothing already written.
-    fs::path parent = target.parent_path();
-    Descriptor folderFd(::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folderFd.Valid()) ::fsync(folderFd.Get());
     return true;
 }
 

@@ -40,6 +40,8 @@ public:
 
     static bool RemoveFile(const std::filesystem::path& path);
     static bool Rename(const std::filesystem::path& from, const std::filesystem::path& to);
+    // The same, with the rename itself made durable (its folder flushed).
+    static bool RenameDurably(const std::filesystem::path& from, const std::filesystem::path& to);
 
     // Copies a file over the target through a temp file and a rename.
     static bool Copy(const std::filesystem::path& from, const std::filesystem::path& to);
@@ -60,7 +62,8 @@ public:
                                                std::uintmax_t maxBytes = UINTMAX_MAX);
 
     // Writes a temp file beside the target, flushes it and renames it over
-    // the target. False on any failure; the old file then stays whole.
+    // the target (inside an open WriteBatch, leaves the rename to the
+    // batch). False on any failure; the old file then stays whole.
     static bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
 };
 

@@ -41,4 +41,9 @@ WriteFaults::Fault WriteFaults::Next()
     return n == g_at ? Fault::Torn : Fault::Stopped;
 }
 
+WriteFaults::Fault WriteFaults::NextRename()
+{
+    return g_plan == Plan::Stop ? Next() : Fault::None;
+}
+
 }  // namespace platform

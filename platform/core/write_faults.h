@@ -24,6 +24,11 @@ public:
     enum class Fault { None, Torn, Stopped, NoSpace };
     // What the next write must do; counts it. For Files alone.
     static Fault Next();
+    // A rename of a committed write batch: under a StopAt plan it counts as
+    // a write (Torn or Stopped: the program dies before it), so a test can
+    // stop the program between the renames; otherwise it is not counted and
+    // goes through (a rename needs no space). For WriteBatch alone.
+    static Fault NextRename();
 };
 
 }  // namespace platform

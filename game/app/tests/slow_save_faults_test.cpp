@@ -110,15 +110,17 @@ class SaveFaultsTest : public StartedGameTest {
   }
 
   // Starts, saves the old state whole, then the new one under the fault
-  // plan; how many writes the save makes.
-  void SaveOldThenNew(const std::function<void()>& plan) {
+  // plan; how many writes the plan counted.
+  int SaveOldThenNew(const std::function<void()>& plan) {
     StartAgain();
     Mark(kOld);
     theApp.SaveSettings();
     Mark(kNew);
     plan();
     theApp.SaveSettings();
+    const int counted = platform::WriteFaults::Count();
     platform::WriteFaults::Clear();
+    return counted;
   }
 
   int WritesOfASave() {
@@ -129,24 +131,78 @@ class SaveFaultsTest : public StartedGameTest {
   }
 };
 
-TEST_F(SaveFaultsTest, AKillAtAnyWriteOfTheSaveLeavesEveryHamsterRoomAndSettingOldOrNew) {
-  const int writes = WritesOfASave();
-  // Three records, eight rooms, the settings' keys, the stock.
-  ASSERT_GE(writes, 3 + 8 + 1 + 1);
-  for (int n = 1; n <= writes; ++n) {
-    SaveOldThenNew([n] { platform::WriteFaults::StopAt(n); });
+TEST_F(SaveFaultsTest, AKillAnywhereInTheSaveLeavesEveryHamsterRoomAndSettingAllOldOrAllNew) {
+  // Three records, eight rooms, the settings, the stock, the journal.
+  ASSERT_GE(WritesOfASave(), 3 + 8 + 1 + 1 + 1);
+  const std::vector<int> allOld(kFolders.size() + kRoomCount + 2, kOld);
+  const std::vector<int> allNew(kFolders.size() + kRoomCount + 2, kNew);
+  // A kill at each write, then at each rename that lands them, until the
+  // kill would come after the save.
+  bool landed = false;
+  int n = 1;
+  for (; SaveOldThenNew([n] { platform::WriteFaults::StopAt(n); }) >= n; ++n) {
     StartAgain();
     const std::vector<int> marks = Marks();
-    EXPECT_TRUE(NewThenOld(marks)) << "kill at write " << n << ": " << ::testing::PrintToString(marks);
-    EXPECT_EQ(marks.front(), n == 1 ? kOld : kNew) << "kill at write " << n;
+    // Old until the journal is whole, new from then on.
+    EXPECT_EQ(marks, landed || marks == allNew ? allNew : allOld) << "kill at write " << n;
+    landed = marks == allNew;
     EXPECT_EQ(theApp.CountHamsters(), 3) << "kill at write " << n;
-    // Start-up took away the torn temp file and set nothing aside.
+    // Start-up finished the journal, took away the torn temp files and set nothing aside.
     EXPECT_TRUE(LeftOver().empty()) << "kill at write " << n << ": " << LeftOver().front();
+    EXPECT_FALSE(std::filesystem::exists(Game("rooms/save.journal"))) << "kill at write " << n;
     m_messages.ClearLog();
   }
+  EXPECT_TRUE(landed) << "a kill between the renames lands the save";
+  EXPECT_GT(n, WritesOfASave() + 1) << "the kills reached the renames";
   SaveOldThenNew([] {});
   StartAgain();
-  EXPECT_EQ(Marks(), std::vector<int>(kFolders.size() + kRoomCount + 2, kNew));
+  EXPECT_EQ(Marks(), allNew);
+}
+
+// A start on a day not yet counted, killed at any write of its day (or
+// between the renames that land them), then started again: every hamster has
+// the day counted once, as a start that was never killed gives it.
+TEST_F(SaveFaultsTest, AStartKilledAnywhereInItsDayCountsTheDayOnce) {
+  const auto startTwoDaysOn = [this] {
+    theApp.m_bStarted = false;
+    theApp.ExitInstance();
+    std::filesystem::remove_all(Game("rooms"));
+    for (const std::string& folder : kFolders) SaveHamster(folder, folder == "c" ? 5 : 0, 1);
+    WriteBytes("rooms/Carivo.ini", "[STATUS]\r\nlt=" + std::to_string(m_clock.Now() - 2 * 24 * 3600) + "\r\n");
+  };
+  const auto stresses = [] {
+    std::vector<int> found;
+    for (int cage = 0; cage < kRoomCount; ++cage) {
+      for (int slot = 0; slot < kRoomSlots; ++slot) {
+        if (const CHamsterFigure* hamster = theApp.GetRoomHamster(cage, slot)) {
+          found.push_back(hamster->GetRecord().GetStress());
+        }
+      }
+    }
+    return found;
+  };
+  startTwoDaysOn();
+  ASSERT_TRUE(theApp.InitInstance());
+  const std::vector<int> counted = stresses();
+  ASSERT_EQ(counted.size(), kFolders.size());
+  ASSERT_NE(counted, std::vector<int>(kFolders.size(), 50)) << "the days change the hamsters";
+
+  int n = 1;
+  for (;; ++n) {
+    startTwoDaysOn();
+    platform::WriteFaults::StopAt(n);
+    theApp.InitInstance();
+    const int writes = platform::WriteFaults::Count();
+    platform::WriteFaults::Clear();
+    if (writes < n) break;
+    // Killed: nothing more of this run is saved.
+    theApp.m_bStarted = false;
+    theApp.ExitInstance();
+    ASSERT_TRUE(theApp.InitInstance()) << "kill at write " << n;
+    EXPECT_EQ(stresses(), counted) << "kill at write " << n;
+    EXPECT_EQ(Setting("lt"), std::to_string(m_clock.Now())) << "kill at write " << n;
+  }
+  EXPECT_GT(n, 3 + 8 + 1 + 1 + 1) << "the kills reached the day's save";
 }
 
 TEST_F(SaveFaultsTest, AFullDiskFromAnyWriteOnKeepsEverythingAndTellsThePlayerOnce) {
