@@ -1,18 +1,22 @@
 #include "game/rules/shop_talk.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <cstdint>
+#include <filesystem>
+#include <system_error>
 
 #include "pet/data_file.h"
 #include "pet/folders.h"
 #include "pet/line_scrambler.h"
 #include "pet/message_box.h"
+#include "platform/core/files.h"
 #include "platform/core/game_path.h"
 
 namespace {
 
 constexpr std::string_view kSexPlaceholder = "AAAA";
+// The shop's talk is a few kilobytes; a file far beyond it is damage.
+constexpr std::uintmax_t kMaxShopTalkBytes = 1 << 20;
 
 // The next line of the text without its line end; false past the end.
 bool NextLine(std::string_view& rest, std::string_view& line) {
@@ -70,8 +74,11 @@ std::optional<CShopTalk> CShopTalk::Parse(std::string_view file, std::string_vie
     comment.face = face;
     const std::size_t dollar = line.find('$');
     if (!comment.text.empty()) comment.text += '\n';
-    comment.text += line.substr(0, dollar);
-    ReplaceAll(comment.text, kSexPlaceholder, sexWord);
+    // Line by line, so the words put in are never looked at again and a long
+    // comment is read in linear time.
+    std::string text(line.substr(0, dollar));
+    ReplaceAll(text, kSexPlaceholder, sexWord);
+    comment.text += text;
     if (dollar != std::string_view::npos) ++completed;
   }
   talk.m_nLast = completed - 1;
@@ -83,11 +90,16 @@ int ClampShopFace(int face) { return std::clamp(face, 1, kShopFaceCount); }
 std::optional<CShopTalk> LoadShopTalk(std::string_view key, std::string_view sexWord) {
   const std::string path = DataFilePath("ten_com", kScrambledLineKind);
   if (!FileExists(path, false)) return std::nullopt;
-  std::ifstream in(platform::GamePath::Resolve(path), std::ios::binary);
-  if (!in) {
+  const std::filesystem::path file = platform::GamePath::Resolve(path);
+  std::error_code error;
+  if (std::filesystem::file_size(file, error) > kMaxShopTalkBytes && !error) {
+    ReportFileDamaged(path);
+    return std::nullopt;
+  }
+  const std::optional<std::string> text = platform::Files::ReadFile(file, kMaxShopTalkBytes);
+  if (!text) {
     ReportFileOpenError(path);
     return std::nullopt;
   }
-  const std::string text{std::istreambuf_iterator<char>(in), {}};
-  return CShopTalk::Parse(text, key, sexWord);
+  return CShopTalk::Parse(*text, key, sexWord);
 }

@@ -306,6 +306,17 @@ TEST_F(ShopTest, TalkComesFromTheGameFolder) {
   EXPECT_EQ(talk->Comment(index).text, "welcome");
   EXPECT_FALSE(LoadShopTalk("ko_9", ""));
   EXPECT_EQ(ShownTexts().size(), 1u) << "a missing key is silent";
+  // A file far larger than any talk is damage, told, and not read.
+  WriteBytes("dat/ten_com.qd", ":ai_1\r\nwelcome$\r\n" + std::string(1 << 20, 'x'));
+  EXPECT_FALSE(LoadShopTalk("ai_1", ""));
+  EXPECT_EQ(ShownTexts().size(), 2u);
+}
+
+TEST(ShopTalkTest, TheSexWordGoesInOnceWhateverItSays) {
+  const std::optional<CShopTalk> talk = CShopTalk::Parse(":k\nAAAA\nb AAAA$\n", "k", "AAAA-x");
+  ASSERT_TRUE(talk);
+  int index = 0;
+  EXPECT_EQ(talk->Comment(index).text, "AAAA-x\nb AAAA-x");
 }
 
 }  // namespace
