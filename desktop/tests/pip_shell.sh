@@ -131,6 +131,14 @@ xdotool key Return
 wait_for 20 eval '! about_open' || fail "the About box did not close"
 kill -0 "$pid" || fail "pip ended with the About box"
 
+# A left click on the icon gives pip the keyboard: its main window, far off
+# the screen, takes the focus (the plug-ins' shortcuts go to it).
+main_window_focused() {
+  xdotool getwindowfocus getwindowgeometry 2> /dev/null | grep -q 'Geometry: 256x256'
+}
+xdotool mousemove "$cx" "$cy" click 1
+wait_for 20 main_window_focused || fail "a left click on the icon did not give pip the keyboard"
+
 # Exit, the last item, ends the program.
 open_menu || fail "the menu did not open again"
 xdotool key Up Return
