@@ -1,0 +1,45 @@
+#pragma once
+
+// The layout view's picture without its widget: the cage's floor plates,
+// objects and markers (no hamsters) drawn with the cage's own camera into a
+// 470 x 476 picture, level by level, plates first; every figure shows the
+// first frame of its motion. Composed over the dialog's background at the
+// view's size, only the figures cover it.
+
+#include "engine/camera.h"
+#include "engine/primitive_list.h"
+#include "engine/rasterizer.h"
+#include "game/rules/cube_picker.h"
+#include "pet/grid_pos.h"
+#include "platform/core/picture16.h"
+
+class CCellGrid;
+
+// The corners of the cube as the layout view (186 x 188) shows it.
+CCubePicker LayoutViewPicker();
+
+// The picker's axes turned a quarter against the grid's: x' = y, y' = 2 - x.
+GridPos GridCellOfPick(const CubeCell& pick);
+
+class CLayoutScene {
+public:
+    // The picture and the camera; false when the picture cannot be had.
+    bool Init();
+    bool IsReady() const { return m_picture.IsCreated(); }
+
+    // Draws the grid's contents into the picture; a null grid leaves it empty.
+    void Render(CCellGrid* grid);
+    const platform::Picture16& Picture() const { return m_picture; }
+    // The background with the figures over it, at the background's size.
+    void Compose(const platform::Picture16& background, platform::Picture16& out) const;
+
+    CCamera& Camera() { return m_camera; }
+
+private:
+    void Flush();
+
+    CCamera m_camera;
+    CPrimitiveList m_list;
+    CRasterizer m_rasterizer;
+    platform::Picture16 m_picture;
+};
