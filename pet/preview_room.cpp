@@ -68,6 +68,10 @@ void CPreviewRoom::SetPosition(float x, float y, float z) {
   if (m_pFigure) m_pFigure->SetPosition(x, y, z);
 }
 
+void CPreviewRoom::SetAngle(float radians) {
+  if (m_pFigure) m_pFigure->SetAngle(radians);
+}
+
 bool CPreviewRoom::HasFigure() const {
   return m_pFigure && m_pFigure->GetModel() != nullptr && m_pFigure->GetTexture() != nullptr;
 }

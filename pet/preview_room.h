@@ -40,6 +40,8 @@ class CPreviewRoom {
   void SetScale(float scale);
   // Overrides the cell placement.
   void SetPosition(float x, float y, float z);
+  // Turns the figure about the vertical axis.
+  void SetAngle(float radians);
 
   // The next frame of the motion (by g_nSpeed frames, wrapping at the
   // motion's end), drawn into the picture. Only with model, texture and

@@ -159,7 +159,12 @@ class CRoom {
 
  public:
   // --- Room file (room_file.cpp) ---
+  // A room whose file was damaged keeps that file beside the new one
+  // (".bad") when it first saves, so nothing of it is lost.
   bool Save() const;
+  // What a damaged file holds in order up to the damage is read; the damage
+  // (a short file, an impossible count, a record outside the grid) is
+  // reported once.
   bool Load();
   static std::string GetFileName(int cage);
 
@@ -200,6 +205,8 @@ class CRoom {
   std::unique_ptr<CHamsterFigure> m_pSlots[kRoomSlots];
   std::unique_ptr<CCellGrid> m_pGrid;
   int m_nCage;
+  // Its file was damaged when read and has not been kept aside yet.
+  mutable bool m_bFileDamaged = false;
   int m_nHamsters = 0;
   std::vector<BabyInfo> m_babies;
   bool m_bSceneLoaded = false;

@@ -2,7 +2,9 @@
 
 #include <functional>
 
+#include "pet/message_box.h"
 #include "pet/room_object.h"
+#include "pet/string_table.h"
 #include "platform/core/archive.h"
 #include "platform/core/debug_trace.h"
 #include "platform/core/files.h"
@@ -79,7 +81,17 @@ bool CRoom::Save() const {
   ForEachCell([&](int x, int y, int z) {
     if (const CRoomObject* floor = PlacedObject(m_pGrid->GetFloorAt(x, y, z))) WritePlace(out, x, y, z, *floor);
   });
-  if (out.SaveTo(platform::GamePath::Resolve(GetFileName(m_nCage)))) return true;
+  const std::filesystem::path path = platform::GamePath::Resolve(GetFileName(m_nCage));
+  if (m_bFileDamaged && platform::Files::Exists(path)) {
+    std::filesystem::path aside = path;
+    aside += ".bad";
+    if (!platform::Files::Rename(path, aside)) {
+      platform::DebugTrace(FormatWithPath("ERROR: %s cannot be kept aside; not overwritten", GetFileName(m_nCage)));
+      return false;
+    }
+  }
+  m_bFileDamaged = false;
+  if (out.SaveTo(path)) return true;
   platform::DebugTrace("write file error!");
   return false;
 }
@@ -91,19 +103,23 @@ bool CRoom::Load() {
   if (!in.LoadFile(path)) return false;
 
   // A file that ends early keeps what was read up to there.
+  bool damaged = false;
   const int sanitation = in.ReadI32();
   if (!in.Failed()) m_nSanitation = sanitation;
   const int babies = in.ReadI32();
+  damaged |= babies < 0;
   for (int i = 0; i < babies && !in.Failed(); ++i) {
     const std::uint32_t birth = in.ReadU32();
     const int coat = in.ReadI32();
     if (!in.Failed()) AddBaby(birth, coat);
   }
   const int objects = in.ReadI32();
+  damaged |= objects < 0 || objects > kGridCellCount;
   for (int i = 0; i < objects && !in.Failed(); ++i) {
     const PlaceRecord place = ReadPlace(in);
     const int food = in.ReadI32();
     const int emptyModel = in.ReadI32();
+    damaged |= !in.Failed() && !place.Placeable();
     if (in.Failed() || !place.Placeable()) continue;
     auto object = std::make_unique<CRoomObject>(place.type, place.x, place.y, place.z, place.facing);
     object->m_nFood = food;
@@ -112,13 +128,19 @@ bool CRoom::Load() {
     m_pGrid->SetObjectAt(place.x, place.y, place.z, object.release());
   }
   const int floors = in.ReadI32();
+  damaged |= floors < 0 || floors > kGridCellCount;
   for (int i = 0; i < floors && !in.Failed(); ++i) {
     const PlaceRecord place = ReadPlace(in);
+    damaged |= !in.Failed() && !place.Placeable();
     if (in.Failed() || !place.Placeable()) continue;
     m_pGrid->RemoveFloorAt(place.x, place.y, place.z);
     m_pGrid->SetFloorAt(place.x, place.y, place.z,
                         new CRoomObject(place.type, place.x, place.y, place.z, place.facing));
   }
-  if (in.Failed()) platform::DebugTrace("read file error!");
+  if (in.Failed() || damaged) {
+    platform::DebugTrace("read file error!");
+    ReportFileDamaged(GetFileName(m_nCage));
+    m_bFileDamaged = true;
+  }
   return true;
 }

@@ -71,6 +71,18 @@
 //   (the group buttons are radio-like: the pressed one of each group
 //   shows its down picture, whose lamp is lit; places and captions are
 //   game/rules/option_choices.h's kOptionChoices)
+// 151                  layout dialog background (the cage cube drawn  436 x 432 layout dialog (dialog 132)
+//                        under the view, cut into its cells)
+// 170 / 171            put back, up / down       "收起"                66 x 32  layout (341,39)
+// 156 / 157            cancel or undo            "取消"                66 x 32  layout (341,88)
+// 172 / 173            throw away                "丟棄"                66 x 32  layout (341,137)
+// 160 / 161            close                     "確定"                66 x 32  layout (341,219)
+// 154 / 155 (331)      north (up-left), up / down (disabled)  arrow    23 x 19  layout (229,226)
+// 167 / 168 (329)      east (up-right)                        arrow    23 x 19  layout (257,226)
+// 152 / 153 (328)      west (down-left)                       arrow    35 x 31  layout (216,249)
+// 165 / 166 (327)      south (down-right)                     arrow    35 x 31  layout (259,249)
+// 158 / 159            previous category, red triangle left           24 x 33  layout (17,226)
+// 162 / 163            next category, red triangle right              24 x 33  layout (177,226)
 // icon 128             application icon (window, .pip file type)     64 x 64  main frame, mime registration
 // icon 188             tray icon, game active                        16 x 16  tray
 // icon 189             tray icon, game not active                    16 x 16  tray
@@ -270,6 +282,38 @@ inline constexpr int kOptionBackground = 216;
 inline constexpr int kOptionWidth = 314;
 inline constexpr int kOptionHeight = 432;
 
+// Layout dialog; the background shows the cage cube under the view with the
+// corners the view's cube picker knows (game/rules/layout_scene.h).
+inline constexpr int kLayoutBackground = 151;
+inline constexpr int kLayoutWidth = 436;
+inline constexpr int kLayoutHeight = 432;
+inline constexpr UiRect kLayoutViewRect{61, 15, 186, 188};
+inline constexpr UiRect kLayoutPreviewRect{216, 312, 88, 88};
+inline constexpr UiRect kLayoutListRect{25, 285, 168, 132};
+inline constexpr UiRect kLayoutHintRect{317, 286, 103, 130};
+inline constexpr UiRect kLayoutGroupRect{58, 237, 103, 12};
+struct LayoutButton {
+    enum Shape { kWord, kArrow, kTriangle };
+    int up;
+    int down;
+    int disabled;  // 0: none
+    UiRect place;
+    Shape shape;
+    std::string_view word;  // the words' only
+    int direction;          // arrows: 1 east, 2 south, 3 west, 4 north; triangles: -1 left, +1 right
+};
+inline constexpr std::array<LayoutButton, 10> kLayoutButtons{{
+    {170, 171, 0, {341, 39, 66, 32}, LayoutButton::kWord, "收起", 0},
+    {156, 157, 0, {341, 88, 66, 32}, LayoutButton::kWord, "取消", 0},
+    {172, 173, 0, {341, 137, 66, 32}, LayoutButton::kWord, "丟棄", 0},
+    {160, 161, 0, {341, 219, 66, 32}, LayoutButton::kWord, "確定", 0},
+    {154, 155, 331, {229, 226, 23, 19}, LayoutButton::kArrow, "", 4},
+    {167, 168, 329, {257, 226, 23, 19}, LayoutButton::kArrow, "", 1},
+    {152, 153, 328, {216, 249, 35, 31}, LayoutButton::kArrow, "", 3},
+    {165, 166, 327, {259, 249, 35, 31}, LayoutButton::kArrow, "", 2},
+    {158, 159, 0, {17, 226, 24, 33}, LayoutButton::kTriangle, "", -1},
+    {162, 163, 0, {177, 226, 24, 33}, LayoutButton::kTriangle, "", +1},
+}};
 // Icons.
 inline constexpr int kAppIcon = 128;
 inline constexpr int kAppIconSize = 64;

@@ -7,6 +7,7 @@ UiPictures PaintUiPictures(const HamsterArtist& artist) {
     PaintShop(out);
     PaintSnackDialog(out);
     PaintOptionDialog(out);
+    PaintLayoutDialog(out);
     PaintToggles(out);
     PaintIcons(out);
     PaintHamsterDialogs(out);

@@ -25,6 +25,7 @@ void PaintCageDialog(UiPictures& out);
 void PaintShop(UiPictures& out);
 void PaintSnackDialog(UiPictures& out);
 void PaintOptionDialog(UiPictures& out);
+void PaintLayoutDialog(UiPictures& out);
 void PaintToggles(UiPictures& out);
 void PaintIcons(UiPictures& out);
 void PaintHamsterDialogs(UiPictures& out);

@@ -13,6 +13,7 @@
 #include "game/controls/picture_loader.h"
 #include "game/dialogs/hamster_data_dlg.h"
 #include "game/dialogs/option_dlg.h"
+#include "game/dialogs/layout_dlg.h"
 #include "game/dialogs/send_choice_dlg.h"
 #include "game/dialogs/shop_dlg.h"
 #include "game/dialogs/snack_dlg.h"
@@ -47,18 +48,16 @@ struct ButtonPlace {
   int id;
   const char* caption;
   QPoint position;
-  // Its dialog comes later: shown, but not yet pressed.
-  bool later;
 };
 constexpr ButtonPlace kButtons[] = {
-    {kButtonFeed, "M_ESAAGE", {16, 238}, false},   {kButtonRefill, "M_ESAIRE", {15, 268}, false},
-    {kButtonClean, "M_CLEAN", {15, 298}, false},  {kButtonShop, "M_SHOP", {15, 328}, false},
-    {kButtonLayout, "M_LAYOUT", {15, 358}, true}, {kButtonOption, "M_OPTION", {15, 388}, false},
-    {kButtonExit, "M_EXIT", {15, 418}, false},    {kButtonSend1, "M_SEND1", {28, 199}, false},
-    {kButtonSend2, "M_SEND2", {28, 199}, false},  {kButtonData1, "M_DATA1", {28, 172}, false},
-    {kButtonData2, "M_DATA2", {28, 172}, false},   {kButtonWalk1, "M_WALK1", {28, 145}, false},
-    {kButtonWalk2, "M_WALK2", {28, 145}, false},  {kButtonReturn1, "M_RETURN1", {28, 145}, false},
-    {kButtonReturn2, "M_RETURN2", {28, 145}, false},
+    {kButtonFeed, "M_ESAAGE", {16, 238}},   {kButtonRefill, "M_ESAIRE", {15, 268}},
+    {kButtonClean, "M_CLEAN", {15, 298}},  {kButtonShop, "M_SHOP", {15, 328}},
+    {kButtonLayout, "M_LAYOUT", {15, 358}}, {kButtonOption, "M_OPTION", {15, 388}},
+    {kButtonExit, "M_EXIT", {15, 418}},    {kButtonSend1, "M_SEND1", {28, 199}},
+    {kButtonSend2, "M_SEND2", {28, 199}},  {kButtonData1, "M_DATA1", {28, 172}},
+    {kButtonData2, "M_DATA2", {28, 172}},   {kButtonWalk1, "M_WALK1", {28, 145}},
+    {kButtonWalk2, "M_WALK2", {28, 145}},  {kButtonReturn1, "M_RETURN1", {28, 145}},
+    {kButtonReturn2, "M_RETURN2", {28, 145}},
 };
 // The per-pet buttons of the first and the second set.
 constexpr int kSendButtons[kTabCount] = {kButtonSend1, kButtonSend2};
@@ -82,7 +81,6 @@ bool CMenuPanelDlg::Create() {
     auto* button = new CBitmapButton(QString::fromLatin1(place.caption), this);
     button->AutoLoad();
     button->move(place.position);
-    button->setEnabled(!place.later);
     m_buttons[place.id] = button;
   }
   for (int id : {kButtonSend2, kButtonData2, kButtonWalk2, kButtonReturn1, kButtonReturn2}) m_buttons[id]->hide();
@@ -91,6 +89,7 @@ bool CMenuPanelDlg::Create() {
   connect(m_buttons[kButtonFeed], &CBitmapButton::clicked, this, [this] { OnFeed(); });
   connect(m_buttons[kButtonShop], &CBitmapButton::clicked, this, [this] { OnShop(); });
   connect(m_buttons[kButtonOption], &CBitmapButton::clicked, this, [this] { OnOption(); });
+  connect(m_buttons[kButtonLayout], &CBitmapButton::clicked, this, [this] { OnLayout(); });
   connect(m_buttons[kButtonExit], &CBitmapButton::clicked, this, [this] { OnExit(); });
   for (int id : {kButtonWalk1, kButtonWalk2}) connect(m_buttons[id], &CBitmapButton::clicked, this, [this] { OnWalk(); });
   for (int id : {kButtonReturn1, kButtonReturn2}) {
@@ -315,11 +314,16 @@ void CMenuPanelDlg::OnFeed() {
   platform::ModalScope::Exec(snack);
 }
 
-// The shop and the options are not for while hamsters wait for a cage
+// The shop, the layout and the options are not for while hamsters wait for a cage
 // (message 2208): the shop's hamsters would join them.
 void CMenuPanelDlg::OnShop() {
   PlaySe02();
   if (theApp.MayExit()) RunShop(nullptr);
+}
+
+void CMenuPanelDlg::OnLayout() {
+  PlaySe02();
+  if (m_pRoom != nullptr && theApp.MayExit()) RunLayout(*m_pRoom);
 }
 
 void CMenuPanelDlg::OnOption() {

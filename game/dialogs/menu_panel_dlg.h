@@ -77,6 +77,7 @@ class CMenuPanelDlg : public CBitmapDialog, public MenuPanelHook {
   void OnFeed();
   // The shop and the options dialog; neither while hamsters wait for a cage.
   void OnShop();
+  void OnLayout();
   void OnOption();
   void OnExit();
 

@@ -12,9 +12,16 @@ namespace {
 constexpr char kHamsterFolder[] = ".\\3d\\hamster\\";
 constexpr float kHamsterScale = 0.8f;
 
-platform::Picture16 ToPicture16(const QImage& picture) {
+}  // namespace
+
+platform::Picture16 DialogPicturePart(const QImage& dialogPicture, const QRect& place) {
+  QImage under = dialogPicture.copy(place);
+  if (under.isNull() || under.size() != place.size()) {
+    under = QImage(place.size(), QImage::Format_RGB32);
+    under.fill(Qt::white);
+  }
   platform::Picture16 out;
-  const QImage rgb = picture.convertToFormat(QImage::Format_RGB555);
+  const QImage rgb = under.convertToFormat(QImage::Format_RGB555);
   if (rgb.isNull() || !out.Create(rgb.width(), rgb.height())) return out;
   for (int y = 0; y < rgb.height(); ++y) {
     std::memcpy(out.Row(y), rgb.constScanLine(y), static_cast<std::size_t>(rgb.width()) * 2);
@@ -22,17 +29,10 @@ platform::Picture16 ToPicture16(const QImage& picture) {
   return out;
 }
 
-}  // namespace
-
 CPreviewControl::CPreviewControl(const QImage& dialogPicture, const QRect& place, QWidget* parent)
     : QWidget(parent) {
   setGeometry(place);
-  QImage under = dialogPicture.copy(place);
-  if (under.isNull() || under.size() != place.size()) {
-    under = QImage(place.size(), QImage::Format_RGB32);
-    under.fill(Qt::white);
-  }
-  m_back = ToPicture16(under);
+  m_back = DialogPicturePart(dialogPicture, place);
   m_shown = m_back;
 }
 

@@ -13,6 +13,10 @@
 
 class CHamsterRecord;
 
+// The part of a dialog's picture under a control, as a 16-bit picture; white
+// where the dialog has no picture there.
+platform::Picture16 DialogPicturePart(const QImage& dialogPicture, const QRect& place);
+
 class CPreviewControl : public QWidget {
  public:
   // Takes the dialog's picture under `place` as its background.

@@ -32,6 +32,13 @@ struct CubeCell {
     bool operator==(const CubeCell&) const = default;
 };
 
+// The drawing's seven corners: c the inner corner; t the top of the wall edge
+// above it; rb, lb the floor's right and left back corners; rt, lt the tops of
+// the walls' outer edges; b the floor's front corner.
+struct CubeCorners {
+    CubePoint c, t, rb, rt, lb, lt, b;
+};
+
 // Four corners; a band or a face.
 using CubeQuad = std::array<CubePoint, 4>;
 
@@ -43,10 +50,8 @@ class CCubePicker {
 public:
     // The corners of a drawing 200 x 150 pixels at the origin.
     CCubePicker();
-    // c: the inner corner; t: the top of the wall edge above it; rb, lb: the
-    // floor's right and left back corners; rt, lt: the tops of the walls'
-    // outer edges; b: the floor's front corner.
     CCubePicker(CubePoint c, CubePoint t, CubePoint rb, CubePoint rt, CubePoint lb, CubePoint lt, CubePoint b);
+    explicit CCubePicker(const CubeCorners& k) : CCubePicker(k.c, k.t, k.rb, k.rt, k.lb, k.lt, k.b) {}
 
     // The cell under the point; nothing outside the drawing.
     std::optional<CubeCell> HitTest(CubePoint point) const;

@@ -24,10 +24,6 @@ void AddFigure(CPrimitiveList& list, CCamera& camera, CFigure* figure) {
 
 }  // namespace
 
-CCubePicker LayoutViewPicker() {
-    return CCubePicker({92, 80}, {92, -22}, {184, 131}, {183, 28}, {1, 131}, {1, 28}, {92, 182});
-}
-
 GridPos GridCellOfPick(const CubeCell& pick) { return {pick.y, 2 - pick.x, pick.z}; }
 
 bool CLayoutScene::Init() {

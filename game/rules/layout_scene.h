@@ -15,8 +15,10 @@
 
 class CCellGrid;
 
-// The corners of the cube as the layout view (186 x 188) shows it.
-CCubePicker LayoutViewPicker();
+// The corners of the cube as the layout view (186 x 188) shows it; the
+// dialog's background draws the cube there.
+inline constexpr CubeCorners kLayoutViewCorners{{92, 80}, {92, -22}, {184, 131}, {183, 28}, {1, 131}, {1, 28}, {92, 182}};
+inline CCubePicker LayoutViewPicker() { return CCubePicker(kLayoutViewCorners); }
 
 // The picker's axes turned a quarter against the grid's: x' = y, y' = 2 - x.
 GridPos GridCellOfPick(const CubeCell& pick);

@@ -155,6 +155,42 @@ TEST_F(RoomFileTest, HostileCountsReadOnlyWhatTheFileHolds) {
   EXPECT_EQ(room.GetBabyCount(), 1);
 }
 
+// Whatever the damage, the player is told once, what could be read is the
+// room's, and the damaged bytes stay beside the file the next save writes.
+TEST_F(RoomFileTest, ADamagedFileIsReportedAndKeptAside) {
+  const std::string whole = Int32s({8, 0, 2, 0, 0, 0, kTrayType, 1, 5, 0, 1, 1, 0, kTrayType, 1, 6, 0, 0});
+  const std::string damaged[] = {
+      whole.substr(0, whole.size() - 4 * 4),                                  // ends inside an object
+      Int32s({8, 0, 1, 0, 0, 0, kTrayType, 1, 5, 0, 1, 3, 0, 0, kFloorType, 1}),  // a plate outside the grid
+      Int32s({8, 0, 1, 0, 0, 0, kTrayType, 9, 5, 0, 0}),                     // a facing of none
+      Int32s({8, -1, 1, 0, 0, 0, kTrayType, 1, 5, 0, 0}),                    // a count below zero
+      Int32s({8, 0, 1000, 0, 0, 0, kTrayType, 1, 5, 0, 0}),                  // more objects than cells
+  };
+  for (const std::string& bytes : damaged) {
+    WriteRoomFile(0, bytes);
+    std::filesystem::remove(Path("rooms/room0.dat.bad"));
+    m_messages.ClearLog();
+    CRoom room(0);
+    EXPECT_TRUE(room.Load());
+    ASSERT_EQ(ShownTexts().size(), 1u);
+    EXPECT_EQ(ShownTexts()[0], ".\\rooms\\room0.dat file is damaged!");
+    EXPECT_EQ(room.GetSanitation(), 8);
+    ASSERT_TRUE(room.Save());
+    EXPECT_EQ(ReadBytes("rooms/room0.dat.bad"), bytes) << "the damaged file is kept";
+    CRoom again(0);
+    EXPECT_TRUE(again.Load());
+    EXPECT_EQ(ShownTexts().size(), 1u) << "the new file is whole";
+    EXPECT_EQ(again.GetSanitation(), 8);
+    ASSERT_TRUE(again.Save());
+    EXPECT_EQ(ReadBytes("rooms/room0.dat.bad"), bytes) << "a whole file is not set aside";
+  }
+  WriteRoomFile(1, whole);
+  CRoom whole1(1);
+  m_messages.ClearLog();
+  EXPECT_TRUE(whole1.Load());
+  EXPECT_TRUE(ShownTexts().empty());
+}
+
 TEST_F(RoomFileTest, AFailedSaveKeepsTheOldFileAndSaysSo) {
   CRoom room(0);
   Place(room, kTrayType, 0, 0, 0, 1, 10);

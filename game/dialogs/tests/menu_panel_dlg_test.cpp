@@ -72,13 +72,9 @@ TEST_F(MenuPanelTest, TheCagesPetsChooseTabPictureNamesAndButtonSet) {
   EXPECT_TRUE(Shown(kButtonWalk2));
 }
 
-TEST_F(MenuPanelTest, ButtonsWhoseDialogsComeLaterAreShownButDisabled) {
-  for (int id : {kButtonLayout}) {
-    EXPECT_TRUE(Shown(id)) << id;
-    EXPECT_FALSE(Enabled(id)) << id;
-  }
-  for (int id : {kButtonFeed, kButtonRefill, kButtonClean, kButtonShop, kButtonOption, kButtonExit, kButtonWalk2,
-                 kButtonSend2, kButtonData2}) {
+TEST_F(MenuPanelTest, EveryCommandOfACageWithHamstersIsEnabled) {
+  for (int id : {kButtonFeed, kButtonRefill, kButtonClean, kButtonShop, kButtonLayout, kButtonOption, kButtonExit,
+                 kButtonWalk2, kButtonSend2, kButtonData2}) {
     EXPECT_TRUE(Enabled(id)) << id;
   }
 }
