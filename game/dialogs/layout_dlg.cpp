@@ -93,7 +93,7 @@ void CLayoutDlg::SetupControls() {
     m_pList->setGeometry(kListRect);
     m_pList->setFrameShape(QFrame::NoFrame);
     m_pList->setStyleSheet(QStringLiteral("QListWidget { background: transparent; color: rgb(38,30,28); }"
-                                          "QListWidget::item:selected { background: rgb(246,214,160); }"));
+                                          "QListWidget::item:selected { background: rgb(246,214,160); color: rgb(38,30,28); }"));
     QFont listFont(QStringLiteral("Arial"));
     listFont.setPixelSize(13);
     m_pList->setFont(listFont);
@@ -105,8 +105,9 @@ void CLayoutDlg::SetupControls() {
         m_editor.DoubleClickItem(m_pList->row(item));
         Refresh();
     });
+    // Nine lines of the longest hint fill the note.
     QFont hintFont(QStringLiteral("Arial"));
-    hintFont.setPixelSize(13);
+    hintFont.setPixelSize(11);
     m_pHint = new QLabel(this);
     m_pHint->setGeometry(kHintRect);
     m_pHint->setFont(hintFont);

@@ -8,6 +8,8 @@
 //                                        then one per cage (its sanitation)
 //   saved_game stock GAME_FOLDER         one line per object type of the catalogue
 //                                        (type, name, stock as StoreInfo.dat holds it)
+//   saved_game objects GAME_FOLDER CAGE  one line per placed object and floor plate
+//                                        of the cage's room file (type x y z facing)
 
 #include <cstdio>
 #include <cstdlib>
@@ -90,6 +92,23 @@ int Stock() {
   return 0;
 }
 
+int Objects(int cage) {
+  if (!LoadCageWorldTables()) return 1;
+  CRoom room(cage);
+  if (!room.Load()) return 1;
+  const CCellGrid& grid = room.GetGrid();
+  for (int z = 0; z < kGridSide; ++z) {
+    for (int x = 0; x < kGridSide; ++x) {
+      for (int y = 0; y < kGridSide; ++y) {
+        for (const CFigure* figure : {grid.GetObjectAt(x, y, z), grid.GetFloorAt(x, y, z)}) {
+          if (figure != nullptr) std::printf("%d %d %d %d %d\n", figure->m_nType, x, y, z, figure->m_nFacing);
+        }
+      }
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -106,8 +125,12 @@ int main(int argc, char** argv) {
     platform::GamePath::SetProgramFolder(argv[2]);
     return Stock();
   }
+  if (command == "objects" && argc == 4) {
+    platform::GamePath::SetProgramFolder(argv[2]);
+    return Objects(std::atoi(argv[3]));
+  }
   std::fprintf(stderr,
                "usage: saved_game write GAME_FOLDER CAGES [BABIES] | saved_game list GAME_FOLDER | "
-               "saved_game stock GAME_FOLDER\n");
+               "saved_game stock GAME_FOLDER | saved_game objects GAME_FOLDER CAGE\n");
   return 2;
 }
