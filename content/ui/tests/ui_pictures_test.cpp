@@ -267,6 +267,29 @@ TEST_F(UiPicturesTest, ShopPicturesFitTheirPlaces) {
     }
 }
 
+TEST_F(UiPicturesTest, LayoutPicturesFitTheirPlaces) {
+    const QImage layout = Bitmap(std::to_string(kLayoutBackground));
+    ASSERT_FALSE(layout.isNull());
+    EXPECT_EQ(layout.size(), QSize(kLayoutWidth, kLayoutHeight));
+    for (const UiRect& rect : {kLayoutViewRect, kLayoutPreviewRect, kLayoutListRect, kLayoutHintRect, kLayoutGroupRect}) {
+        EXPECT_LE(rect.x + rect.width, layout.width());
+        EXPECT_LE(rect.y + rect.height, layout.height());
+    }
+    for (const LayoutButton& button : kLayoutButtons) {
+        for (const int number : {button.up, button.down, button.disabled}) {
+            if (number == 0) continue;
+            const std::string name = std::to_string(number);
+            ExpectSize(Bitmap(name), {name, button.place.width, button.place.height}, "layout button ");
+        }
+        EXPECT_LE(button.place.x + button.place.width, layout.width()) << button.up;
+        EXPECT_LE(button.place.y + button.place.height, layout.height()) << button.up;
+    }
+    // Up and down differ, so a press shows.
+    for (const LayoutButton& button : kLayoutButtons) {
+        EXPECT_NE(Bitmap(std::to_string(button.up)), Bitmap(std::to_string(button.down))) << button.up;
+    }
+}
+
 TEST_F(UiPicturesTest, SnackPicturesFitTheirPlaces) {
     const QImage snack = Bitmap("352");
     ASSERT_FALSE(snack.isNull());
