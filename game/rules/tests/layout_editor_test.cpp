@@ -265,6 +265,22 @@ TEST_F(LayoutEditorTest, ALadderLandingKeepsItsPlate) {
     EXPECT_TRUE(m_editor->UndoList().empty());
 }
 
+TEST_F(LayoutEditorTest, AStepThatCannotBeUndoneStaysOnTheList) {
+    PlaceObject(kHouseType, 2, 2, 0, 1);
+    m_editor->ClickCell({2, 2, 0});
+    m_editor->PutIn();
+    const std::string taken = Owned();
+    m_loader.failingTypes = {kHouseType};
+    m_editor->Cancel();
+    EXPECT_EQ(Owned(), taken);
+    EXPECT_EQ(m_editor->UndoList().size(), 1u);
+    m_loader.failingTypes.clear();
+    m_editor->Cancel();
+    EXPECT_TRUE(m_editor->UndoList().empty());
+    ASSERT_NE(m_grid.GetObjectAt(2, 2, 0), nullptr);
+    EXPECT_EQ(Stock(kHouseType), 2);
+}
+
 TEST_F(LayoutEditorTest, ThrowingFromStockAndBack) {
     ChooseType(kFoodTrayType);
     m_editor->Throw();
