@@ -193,7 +193,8 @@ int main(int argc, char** argv) {
     std::printf("medians of %d runs\n", options.runs);
     const FrameTimes our = MedianFrameTimes(options.runs, options.frames, [&ours] { ours.DrawFrame(); }, [] {});
     std::printf("ours                        %8.4f ms per frame\n", our.wall);
-    std::printf("  processor time             %8.4f ms per frame\n", our.processor);
+    std::printf("  processor time             %8.4f ms per frame, %.4f in the fastest run\n", our.processor,
+                our.fastestProcessor);
     if (!options.png.empty()) {
         WritePicture(options.png + "ours.png", ours.Picture(), soup.width, soup.height);
     }

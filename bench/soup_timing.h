@@ -13,6 +13,7 @@
 struct FrameTimes {
     double wall = 0.0;
     double processor = 0.0;
+    double fastestProcessor = 0.0;  // the run least disturbed by other work
 };
 
 inline double ThreadProcessorMilliseconds() {
@@ -46,5 +47,5 @@ FrameTimes MedianFrameTimes(int runs, int frames, DrawFrame drawFrame, Finish fi
             processor.push_back(processorElapsed / frames);
         }
     }
-    return {Median(wall), Median(processor)};
+    return {Median(wall), Median(processor), *std::min_element(processor.begin(), processor.end())};
 }

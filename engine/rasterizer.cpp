@@ -196,10 +196,13 @@ std::int64_t Largest(std::int64_t a, std::int64_t b, std::int64_t c) { return st
 // texture coordinate is too large for 16.16 differences to fit 32 bits.
 bool CornersVouchForReads(const TexelBlock& block, const int* uv, std::int32_t width, std::int32_t dudx,
                           std::int32_t dvdx) {
+    // One test for all six: -kFixedRange <= uv[i] < kFixedRange, shifted.
+    std::uint32_t shifted = 0;
     for (int i = 0; i < 6; ++i) {
-        if (uv[i] < -kFixedRange || uv[i] >= kFixedRange) {
-            return false;
-        }
+        shifted |= static_cast<std::uint32_t>(uv[i]) + kFixedRange;
+    }
+    if (shifted >= 2 * kFixedRange) {
+        return false;
     }
     const std::int64_t steps = std::abs(static_cast<std::int64_t>(width)) + 1;
     const std::int64_t uAcross = steps * std::abs(static_cast<std::int64_t>(dudx));
@@ -323,12 +326,9 @@ void CRasterizer::ScanTriangle(const int* xy, const int* uv, SpanFill&& fill) co
     }
     std::int32_t dudx = 0, dvdx = 0;
     if constexpr (kTextured) {
-        std::int32_t divisor = width;
-        if (divisor > 0 && divisor < 4) {
-            divisor = 4;
-        } else if (divisor < 0 && divisor > -4) {
-            divisor = -4;
-        }
+        // Widths of 1 to 3 pixels either way divide by 4 (width is not 0).
+        const bool narrow = static_cast<std::uint32_t>(width) + 3 <= 6;
+        const std::int32_t divisor = narrow ? (width > 0 ? 4 : -4) : width;
         dudx = WrapDiv(WrapSub(ScaledDifference(ut, um), WrapMul(longEdge.du, rowsTM)), divisor);
         dvdx = WrapDiv(WrapSub(ScaledDifference(vt, vm), WrapMul(longEdge.dv, rowsTM)), divisor);
     }

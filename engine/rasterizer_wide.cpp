@@ -51,10 +51,17 @@ COZUMO_WIDE_TARGET void FillRows(const Rows& rows, std::uint16_t key) {
                                          _mm256_srai_epi32(us, 16)));
             alignas(32) std::int32_t at[kLanes];
             _mm256_store_si256(reinterpret_cast<__m256i*>(at), index);
-            const __m128i texel = _mm_setr_epi16(
-                static_cast<short>(texels[at[0]]), static_cast<short>(texels[at[1]]), static_cast<short>(texels[at[2]]),
-                static_cast<short>(texels[at[3]]), static_cast<short>(texels[at[4]]), static_cast<short>(texels[at[5]]),
-                static_cast<short>(texels[at[6]]), static_cast<short>(texels[at[7]]));
+            // Two halves gathered side by side, so the inserts form two short
+            // chains instead of one long one.
+            __m128i low = _mm_cvtsi32_si128(texels[at[0]]);
+            __m128i high = _mm_cvtsi32_si128(texels[at[4]]);
+            low = _mm_insert_epi16(low, texels[at[1]], 1);
+            high = _mm_insert_epi16(high, texels[at[5]], 1);
+            low = _mm_insert_epi16(low, texels[at[2]], 2);
+            high = _mm_insert_epi16(high, texels[at[6]], 2);
+            low = _mm_insert_epi16(low, texels[at[3]], 3);
+            high = _mm_insert_epi16(high, texels[at[7]], 3);
+            const __m128i texel = _mm_unpacklo_epi64(low, high);
             __mmask8 drawn = inSpan;
             if constexpr (kRule == Rule16::kKeyed || kRule == Rule16::kKeyedBlend) {
                 drawn = _mm_mask_cmpneq_epi16_mask(inSpan, texel, keyTexel);
