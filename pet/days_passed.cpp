@@ -41,5 +41,5 @@ int DaysPassed() {
   const std::int64_t days = DayNumber(clock.LocalNow()) - DayNumber(clock.ToLocal(lastExit));
   // A clock set back onto an earlier day: a new day, not a negative count.
   if (days < 0) return 1;
-  return days > INT32_MAX ? INT32_MAX : static_cast<int>(days);
+  return days > kMostDaysCounted ? kMostDaysCounted : static_cast<int>(days);
 }

@@ -64,10 +64,10 @@ void CHamsterRecord::InitProperties() {
   if (low && high) m_nVitality = RandomInRange(*low, *high);
 }
 
-void CHamsterRecord::GrowWithAge() {
+void CHamsterRecord::GrowWithAge(int daysBack) {
   CsvTable table;
   ReadDataTable(table, "age");
-  const int days = GetAgeDays();
+  const std::int64_t days = std::int64_t{GetAgeDays()} - daysBack;
   int low = 0;
   int high = 0;
   for (int row = 1; row < CsvRowCount(table); ++row) {

@@ -69,8 +69,10 @@ class CHamsterRecord {
   // First parameters of a new hamster, from PropertyInit (by the character)
   // and age.
   void InitProperties();
-  // The vitality step of the daily age update.
-  void GrowWithAge();
+  // The vitality step of the daily age update, for the age the hamster had
+  // daysBack days ago (0: today), so a day counted late grows it as that
+  // day's age would have.
+  void GrowWithAge(int daysBack = 0);
 
   // Write and read .\rooms\<folder>\hamster.dat. The folder must be a hamster
   // id letter. A failed write keeps the old file and gives false; a missing

@@ -50,9 +50,9 @@ std::unique_ptr<CHamsterFigure> CRoom::TakeHamster(int slot) {
   return hamster;
 }
 
-void CRoom::UpdateAges() {
+void CRoom::UpdateAges(int daysBack) {
   for (auto& slot : m_pSlots) {
-    if (slot) slot->GetRecord().GrowWithAge();
+    if (slot) slot->GetRecord().GrowWithAge(daysBack);
   }
 }
 

@@ -89,7 +89,8 @@ class CRoom {
   // The hamster of the slot leaves the room, ending any joint action of the
   // pair; null for an empty slot.
   std::unique_ptr<CHamsterFigure> TakeHamster(int slot);
-  void UpdateAges();
+  // Both hamsters grow by the age they had daysBack days ago.
+  void UpdateAges(int daysBack = 0);
 
   // --- Babies and sanitation ---
   void AddBaby(std::int64_t birth, int coat);
@@ -142,11 +143,17 @@ class CRoom {
   void CheckDeath();
   // The hamster of the slot leaves the game for good, with its folder.
   void RemoveHamster(int slot);
-  // Once a day: health from the cage and the hamster's care.
+  // Once a day: health from the cage and the hamster's care; a sick hamster
+  // (health below the heal table's line) loses vitality.
   void DailyHealth();
-  // Once a day: the parameters drift by the days passed; starving hamsters
-  // eat from the trays.
-  void DailyDrift();
+  // The parameters drift by the given days; starving hamsters eat from the
+  // trays.
+  void DailyDrift(int days);
+  // The days not yet counted, each on its own and oldest first, so a cage
+  // left for a week dirties, starves, ages and breeds as it would have day
+  // by day: ages, drift, health, a breeding try and the death test. True
+  // when babies were born.
+  bool LiveDays(int days);
   // The hamster of the slot goes out onto the desktop (a walk the player
   // asked for, or a runaway). False when nothing changed.
   enum class DesertCause { Walk, Runaway };

@@ -5,7 +5,6 @@
 
 #include "pet/csv_table.h"
 #include "pet/data_file.h"
-#include "pet/days_passed.h"
 #include "pet/hamster_figure.h"
 #include "pet/life_constants.h"
 #include "pet/param_limits.h"
@@ -18,6 +17,11 @@ constexpr int kBottleClass = 900;
 constexpr int kWoodClass = 700;
 constexpr int kRockClass = 600;
 
+// Rows of the heal table: the health below which a hamster weakens, and the
+// vitality each point below it costs a day.
+constexpr int kWeakLineRow = 10;
+constexpr int kWeakFactorRow = 11;
+
 // Columns of the pra table's row of daily changes.
 enum PraColumn { kPraIntimacy = 0, kPraHunger, kPraSanitation, kPraMotion, kPraStress, kPraParam400 };
 constexpr int kPraRow = 1;
@@ -28,8 +32,19 @@ int Drifted(int value, int changePerDay, int days) {
 
 }  // namespace
 
+bool CRoom::LiveDays(int days) {
+  bool born = false;
+  for (int back = days - 1; back >= 0 && m_nHamsters > 0; --back) {
+    UpdateAges(back);
+    DailyDrift(1);
+    DailyHealth();
+    born |= TryBreed();
+    CheckDeath();
+  }
+  return born;
+}
+
 void CRoom::DailyHealth() {
-  if (DaysPassed() == 0) return;
   CsvTable heal;
   ReadDataTable(heal, "heal");
   const auto factor = [&heal](int row) { return CsvCellReal(row, 1, heal); };
@@ -37,6 +52,8 @@ void CRoom::DailyHealth() {
   // Each object the cage has or lacks adds its own term.
   const int cageTerms = term(HasObjectClass(kBottleClass) ? 4 : 5) + term(HasObjectClass(kWoodClass) ? 6 : 7) +
                         term(HasObjectClass(kRockClass) ? 8 : 9);
+  const int weakLine = term(kWeakLineRow);
+  const double weakFactor = factor(kWeakFactorRow);
 
   for (auto& slot : m_pSlots) {
     if (!slot) continue;
@@ -45,13 +62,16 @@ void CRoom::DailyHealth() {
                                 TruncateToInt(record.GetHunger() * factor(1)) +
                                 TruncateToInt(record.GetMotion() * factor(2)) +
                                 TruncateToInt(record.GetStress() * factor(3)) + cageTerms;
-    record.SetHealth(SaturateToInt(health));
+    const int healthNow = record.SetHealth(SaturateToInt(health));
+    if (healthNow < weakLine) {
+      const int loss = TruncateToInt((weakLine - healthNow) * weakFactor);
+      record.SetVitality(SaturateToInt(std::int64_t{record.GetVitality()} - loss));
+    }
   }
 }
 
-void CRoom::DailyDrift() {
-  const int days = DaysPassed();
-  if (days == 0) return;
+void CRoom::DailyDrift(int days) {
+  if (days <= 0) return;
   CsvTable pra;
   ReadDataTable(pra, "pra");
   const auto change = [&pra](int column) { return CsvCellInt(kPraRow, column, pra); };

@@ -35,21 +35,10 @@ void ForEachCage(const CHamsterApp& app, Step step) {
 
 bool CHamsterApp::IsNewDay() const { return DaysPassed() > 0; }
 
-void CHamsterApp::UpdateAges() {
-  ForEachCage(*this, [](CRoom& room) { room.UpdateAges(); });
-}
-
-void CHamsterApp::ApplyDailyDrift() {
-  ForEachCage(*this, [](CRoom& room) { room.DailyDrift(); });
-}
-
-void CHamsterApp::ApplyDailyHealth() {
-  ForEachCage(*this, [](CRoom& room) { room.DailyHealth(); });
-}
-
-void CHamsterApp::CheckBirths() {
+void CHamsterApp::LiveDaysPassed() {
+  const int days = DaysPassed();
   bool born = false;
-  ForEachCage(*this, [&born](CRoom& room) { born |= room.TryBreed(); });
+  ForEachCage(*this, [days, &born](CRoom& room) { born |= room.LiveDays(days); });
   if (born) PlayScene(kSceneMs, "birth.wav", "birth");
 }
 
@@ -96,10 +85,7 @@ void CHamsterApp::CheckDesertion() {
 
 void CHamsterApp::RunDayEvents() {
   if (!IsNewDay()) return;
-  UpdateAges();
-  ApplyDailyDrift();
-  ApplyDailyHealth();
-  CheckBirths();
+  LiveDaysPassed();
   CheckDeaths();
   CheckGrowth();
 }

@@ -67,19 +67,19 @@ class CHamsterApp {
   // A calendar day has passed since the last save.
   bool IsNewDay() const;
 
-  // The day events, each over the cages 0..7.
-  void UpdateAges();
-  void ApplyDailyDrift();
-  void ApplyDailyHealth();
-  void CheckBirths();
+  // The day events, each over the cages 0..7. The days passed since the
+  // last save are lived one by one (ages, drift, health, births, deaths:
+  // CRoom::LiveDays), with one birth scene for them all.
+  void LiveDaysPassed();
   void CheckDeaths();
   void CheckGrowth();
   void CheckDesertion();
-  // All of them, in start-up's order (ages, drift, health, births, deaths,
-  // growth), when a day has passed since they last ran.
+  // While the game runs: the days passed, deaths and growth, when a day has
+  // passed since they last ran.
   void RunDayEvents();
-  // Start-up's day: on a day not yet counted the day events and their save,
-  // landing together; deaths and the runaway check at every start.
+  // Start-up's day: on a day not yet counted the days passed and their
+  // save, landing together; deaths and the runaway check at every start,
+  // growth on a new day.
   void RunStartUpDay();
 
   // The game clock: what a new half-hour period brings (the main frame's

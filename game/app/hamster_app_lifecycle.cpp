@@ -117,12 +117,7 @@ void CHamsterApp::RunStartUpDay() {
   // Every file the day changes lands with the save that counts it.
   const WriteErrorsTogether oneBox;
   SaveBatch day;
-  if (newDay) {
-    UpdateAges();
-    ApplyDailyDrift();
-    ApplyDailyHealth();
-    CheckBirths();
-  }
+  if (newDay) LiveDaysPassed();
   CheckDeaths();
   CheckDesertion();
   if (newDay) CheckGrowth();

@@ -346,14 +346,17 @@ TEST_F(HamsterRecordTest, GrowWithAgeAddsTheIncrementOfTheAgesRow) {
   WriteTable("age", {"first,50,60", "(0,3),1,1", "(4,10),7,3"});
   struct Case {
     int days;
+    int daysBack;  // a day counted late grows by the age of that day
     int added;
-  } const cases[] = {{2, 1}, {3, 1}, {4, 3}, {10, 3}, {11, 0}, {-2, 0}};
+  } const cases[] = {{2, 0, 1},  {3, 0, 1},  {4, 0, 3},  {10, 0, 3},          {11, 0, 0},
+                     {-2, 0, 0}, {11, 1, 3}, {12, 8, 3}, {12, 9, 1},          {5, 6, 0},  {5, 2, 1},
+                     {0, std::numeric_limits<int>::max(), 0}};
   for (const Case& c : cases) {
     CHamsterRecord record;
     record.SetBirth(m_clock.Now() - std::int64_t{c.days} * 24 * 3600 - 3600);
     record.SetVitality(100);
-    record.GrowWithAge();
-    EXPECT_EQ(record.GetVitality(), 100 + c.added) << c.days << " days";
+    record.GrowWithAge(c.daysBack);
+    EXPECT_EQ(record.GetVitality(), 100 + c.added) << c.days << " days, " << c.daysBack << " back";
   }
 }
 

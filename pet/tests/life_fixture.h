@@ -95,7 +95,7 @@ class LifeTest : public GameFolderTest {
                {"a8,1,3", "a9,4,6", "b6,1,3", "b7,4,6", "c4,1,3", "c5,4,6", "d2,1,3", "d3,4,6", "e0,1,3", "e1,4,6"});
     WriteTable("heal", {"sanitation_factor,0.3", "hunger_factor,0.3", "motion_factor,0.2", "stress_factor,-0.3",
                         "with_bottle,10", "without_bottle,-15", "with_wood,5", "without_wood,-5", "with_rock,5",
-                        "without_rock,-5"});
+                        "without_rock,-5", "weak_below,30", "weak_factor,0.2"});
     WriteTable("pra", {"intimacy,hunger,sanitation,motion,stress,param400", "-2,-20,-8,-4,5,0"});
     WriteTable("PropertyInit", {"character,intimacy,hunger,motion,stress,health,param400",
                                 "1,40,70,50,20,70,50", "2,30,60,80,25,75,50", "3,35,90,35,20,65,50",

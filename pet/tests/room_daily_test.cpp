@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "life_fixture.h"
 #include "pet/days_passed.h"
 
@@ -41,6 +43,8 @@ TEST_F(DaysPassedTest, CountsTheLocalCalendarDaysPassed) {
       {t + 10 * kHour, t + 10 * kHour + 3 * kDay, 3},
       {t + 10 * kHour, t + 10 * kHour - 3 * kDay, 1},  // clock set back days: a new day, not a negative count
       {t + 10 * kHour, t + 8 * kHour, 0},            // set back a few hours on the same day
+      {1, t, kMostDaysCounted},                      // years away: no longer than anyone lives
+      {t, t + 9000 * kDay, kMostDaysCounted},
   };
   for (const DaysCase& c : cases) {
     EXPECT_EQ(DaysBetween(c.lastExit, c.now), c.days) << c.lastExit << " -> " << c.now;
@@ -71,7 +75,7 @@ TEST_F(DailyTest, DriftMovesEveryParameterByTheDaysPassed) {
   CHamsterRecord& a = AddHamster(m_room, 1, "a");
   m_room.SetSanitation(60);
   PassDays(2);
-  m_room.DailyDrift();
+  m_room.DailyDrift(DaysPassed());
   // pra: intimacy -2, hunger -20, sanitation -8, motion -4, stress +5, 400 0.
   EXPECT_EQ(a.GetIntimacy(), 46);
   EXPECT_EQ(a.GetHunger(), 10);
@@ -89,25 +93,25 @@ TEST_F(DailyTest, EachHamsterDirtiesTheCageAndAnEmptyCageStaysAsItIs) {
   CRoom empty(2);
   empty.SetSanitation(60);
   PassDays(1);
-  m_room.DailyDrift();
-  empty.DailyDrift();
+  m_room.DailyDrift(DaysPassed());
+  empty.DailyDrift(DaysPassed());
   EXPECT_EQ(m_room.GetSanitation(), 44);
   EXPECT_EQ(empty.GetSanitation(), 60);
   // Values are clamped into their limits.
   m_room.GetHamster(1)->GetRecord().SetIntimacy(1);
   PassDays(1);
   WriteLastExit(m_clock.Now() - kDay);
-  m_room.DailyDrift();
+  m_room.DailyDrift(DaysPassed());
   EXPECT_EQ(m_room.GetHamster(1)->GetRecord().GetIntimacy(), 0);
 }
 
 TEST_F(DailyTest, NothingDriftsOnTheSameDay) {
   CHamsterRecord& a = AddHamster(m_room, 1, "a");
   m_clock.SetNow(m_clock.Now() + kHour);
-  m_room.DailyDrift();
-  m_room.DailyHealth();
+  EXPECT_FALSE(m_room.LiveDays(DaysPassed()));
   EXPECT_EQ(a.GetIntimacy(), 50);
   EXPECT_EQ(a.GetHealth(), 50);
+  EXPECT_EQ(a.GetVitality(), 100);
 }
 
 TEST_F(DailyTest, AStarvingHamsterWithoutFoodKeepsItsDriftedHungerAndLosesVitality) {
@@ -115,7 +119,7 @@ TEST_F(DailyTest, AStarvingHamsterWithoutFoodKeepsItsDriftedHungerAndLosesVitali
   a.SetHunger(30);
   CRoomObject* tray = Place(m_room, kFoodTrayType, 0, 0);  // empty
   PassDays(2);
-  m_room.DailyDrift();
+  m_room.DailyDrift(DaysPassed());
   // 30 - 40 = -10 set aside; no food: clamped to the minimum 0, and -10 is
   // below the minimum, so vitality falls by 2 x 2 days.
   EXPECT_EQ(a.GetHunger(), 0);
@@ -129,7 +133,7 @@ TEST_F(DailyTest, OneFullTrayFeedsOneStarvingHamsterForADay) {
   CRoomObject* tray = Place(m_room, kFoodTrayType, 0, 0, 0, kFullTrayFood);
   CRoomObject* other = Place(m_room, kFoodTrayType, 2, 2, 0, kFullTrayFood);
   PassDays(1);
-  m_room.DailyDrift();
+  m_room.DailyDrift(DaysPassed());
   EXPECT_EQ(a.GetHunger(), 15);
   EXPECT_EQ(a.GetVitality(), 100);
   EXPECT_EQ(tray->m_nFood + other->m_nFood, kFullTrayFood) << "one tray emptied";
@@ -142,7 +146,7 @@ TEST_F(DailyTest, TwoStarvingHamstersShareOneTray) {
   b.SetHunger(21);  // 1 aside, + 10 = 11
   CRoomObject* tray = Place(m_room, kFoodTrayType, 1, 1, 0, kFullTrayFood);
   PassDays(1);
-  m_room.DailyDrift();
+  m_room.DailyDrift(DaysPassed());
   EXPECT_EQ(tray->m_nFood, 0);
   EXPECT_EQ(a.GetHunger(), 0);
   EXPECT_EQ(a.GetVitality(), 99);  // + 2 x 1 / 2 - 2
@@ -181,7 +185,7 @@ TEST_F(DailyTest, HealthComesFromCareAndTheCageAndIsSetNotAdded) {
 TEST_F(DailyTest, AFarOffLastExitDoesNotOverflow) {
   CHamsterRecord& a = AddHamster(m_room, 1, "a");
   WriteLastExit(1);
-  m_room.DailyDrift();
+  m_room.DailyDrift(DaysPassed());
   EXPECT_EQ(a.GetIntimacy(), 0);
   EXPECT_EQ(a.GetStress(), 100);
   EXPECT_LT(a.GetVitality(), 0);
@@ -216,6 +220,120 @@ TEST_F(DailyTest, AgesGrowBothHamstersByTheirAgeRow) {
   EXPECT_LE(young.GetVitality(), 108);
   EXPECT_GE(old.GetVitality(), 92);
   EXPECT_LE(old.GetVitality(), 95);
+}
+
+TEST_F(DailyTest, ASickHamsterLosesVitalityByHowFarItsHealthIsBelowTheLine) {
+  // heal: weak below 30, 0.2 a point; without bottle, wood and rock -25.
+  struct Case {
+    int sanitation;
+    int hunger;
+    int health;
+    int vitality;
+  } const cases[] = {
+      {0, 0, 0, 94},        // 0 + 0 + 10 - 15 - 25, clamped to 0: trunc(30 x 0.2) lost
+      {60, 50, 3, 95},      // 18 + 15 + 10 - 15 - 25: trunc(27 x 0.2)
+      {100, 80, 24, 99},    // trunc(6 x 0.2)
+      {100, 100, 30, 100},  // at the line: nothing lost
+  };
+  for (const Case& c : cases) {
+    CRoom room(3);
+    CHamsterRecord& a = AddHamster(room, 1, "a");
+    a.SetHunger(c.hunger);
+    room.SetSanitation(c.sanitation);
+    room.DailyHealth();
+    EXPECT_EQ(a.GetHealth(), c.health) << c.sanitation << "," << c.hunger;
+    EXPECT_EQ(a.GetVitality(), c.vitality) << c.sanitation << "," << c.hunger;
+    room.TakeHamster(0);
+  }
+}
+
+// Rooms that live a week in one start and in seven daily starts, from the
+// same values and random draws, end alike: each day's age, food, health and
+// breeding try counts once.
+TEST_F(DailyTest, AWeekLivedAtOnceEndsAsSevenDaysLivedOneByOne) {
+  struct Case {
+    const char* what;
+    int ageDays;    // at the start of the week
+    int vitality;
+    int hunger;
+    int fullTrays;
+    bool house;
+  } const cases[] = {
+      {"crossing an age row", 7, 100, 90, 0, false},
+      {"starving, two trays for a week", 80, 100, 12, 2, false},
+      {"a pair that may breed", 40, 200, 90, 0, true},
+      {"sick and weakening to death", 120, 30, 0, 0, false},
+  };
+  const std::int64_t start = m_clock.Now();
+  for (const Case& c : cases) {
+    struct End {
+      int vitality[2];
+      int hunger[2];
+      int health[2];
+      int hamsters;
+      int babies;
+      int trays;
+    } ends[2] = {};
+    for (const bool atOnce : {true, false}) {
+      m_clock.SetNow(start);
+      WriteLastExit(start);
+      platform::SeedRand(7);
+      CRoom room(4);
+      if (c.house) Place(room, kHouseType, 0, 0);
+      for (int t = 0; t < c.fullTrays; ++t) Place(room, kFoodTrayType, t, 2, 0, kFullTrayFood);
+      for (const int sex : {1, 0}) {
+        CHamsterRecord& r = AddHamster(room, sex, sex == 1 ? "a" : "b");
+        r.SetBirth(start - std::int64_t{c.ageDays} * kDay - kHour);
+        r.SetVitality(c.vitality);
+        r.SetHunger(c.hunger);
+      }
+      room.SetSanitation(100);
+      if (atOnce) {
+        PassDays(7);
+        room.LiveDays(DaysPassed());
+      } else {
+        for (int day = 0; day < 7; ++day) {
+          PassDays(1);
+          room.LiveDays(DaysPassed());
+          WriteLastExit(m_clock.Now());
+        }
+      }
+      End& end = ends[atOnce ? 0 : 1];
+      end.hamsters = room.GetHamsterCount();
+      end.babies = room.GetBabyCount();
+      end.trays = room.CountFullTrays();
+      for (int n = 1; n <= 2; ++n) {
+        if (const CHamsterFigure* h = room.GetHamster(n)) {
+          end.vitality[n - 1] = h->GetRecord().GetVitality();
+          end.hunger[n - 1] = h->GetRecord().GetHunger();
+          end.health[n - 1] = h->GetRecord().GetHealth();
+        }
+      }
+      while (room.GetHamsterCount() > 0) room.RemoveHamster(room.GetHamster(1) ? 0 : 1);
+    }
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_EQ(ends[0].vitality[i], ends[1].vitality[i]) << c.what;
+      EXPECT_EQ(ends[0].hunger[i], ends[1].hunger[i]) << c.what;
+      EXPECT_EQ(ends[0].health[i], ends[1].health[i]) << c.what;
+    }
+    if (c.house) {
+      EXPECT_GT(ends[1].babies, 0) << "the pair bred in the week";
+    }
+    EXPECT_EQ(ends[0].hamsters, ends[1].hamsters) << c.what;
+    EXPECT_EQ(ends[0].babies, ends[1].babies) << c.what;
+    EXPECT_EQ(ends[0].trays, ends[1].trays) << c.what;
+  }
+}
+
+TEST_F(DailyTest, YearsAwayAreLivedUntilNobodyIsLeft) {
+  CHamsterRecord& a = AddHamster(m_room, 1, "a");
+  a.SetVitality(std::numeric_limits<int>::max());
+  AddHamster(m_room, 0, "b");
+  WriteLastExit(1);
+  m_room.LiveDays(DaysPassed());
+  EXPECT_EQ(m_room.GetHamsterCount(), 1) << "a's vitality outlasts the days counted";
+  EXPECT_GT(a.GetVitality(), 0);
+  EXPECT_EQ(m_ui.Count("scene 2000 death.wav death"), 1);
 }
 
 TEST_F(DailyTest, SanitationStaysWithinItsLimits) {

@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "life_fixture.h"
+#include "pet/days_passed.h"
 #include "pet/folders.h"
 
 namespace {
@@ -45,10 +46,7 @@ class LifeCycleRun : public LifeTest {
 
   // The day events of a start on a new day.
   static bool RunDayEvents(CRoom& room) {
-    room.UpdateAges();
-    room.DailyDrift();
-    room.DailyHealth();
-    const bool born = room.TryBreed();
+    const bool born = room.LiveDays(DaysPassed());
     room.CheckDeath();
     room.GrowBabies();
     return born;

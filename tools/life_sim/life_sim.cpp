@@ -230,11 +230,9 @@ class Life {
   // cage's scene.
   void StartGame() {
     theApp.LoadSettings();
-    if (theApp.IsNewDay()) {
-      theApp.RunDayEvents();
-      theApp.SaveSettings();
-      Census();
-    }
+    theApp.RunStartUpDay();
+    Census();
+    CountRunaway();
     ReturnRunaway();
     g_nCurrentCage = kWatchedCage;
     CRoom& shown = *theApp.GetRoom(kWatchedCage);
@@ -262,10 +260,7 @@ class Life {
         sinceSecond = 0;
         const int before = theApp.CountHamsters();
         theApp.UpdateClock();
-        if (g_pWalkingHamster && !m_walkerCounted) {
-          ++m_figures.runaways;
-          m_walkerCounted = true;
-        }
+        CountRunaway();
         if (theApp.CountHamsters() != before || m_clock.Now() % kDay < 2) Census();
         if (!room.HasScene()) room.Create();
       }
@@ -336,6 +331,12 @@ class Life {
           break;
       }
     }
+  }
+
+  void CountRunaway() {
+    if (!g_pWalkingHamster || m_walkerCounted) return;
+    ++m_figures.runaways;
+    m_walkerCounted = true;
   }
 
   void ReturnRunaway() {

@@ -232,6 +232,13 @@ TEST_F(GameClockTest, AStartOnANewDayCountsTheDaysSinceTheLastSaveOnce) {
   EXPECT_EQ(Stress(), 50 + 2 * kStressPerDay);
 }
 
+TEST_F(GameClockTest, AClockSetBackCountsOneDay) {
+  // Saved three days in the future: the clock was set back.
+  StartWithHamster(m_clock.Now() + 3 * kDay);
+  EXPECT_EQ(Stress(), 50 + kStressPerDay);
+  EXPECT_EQ(Setting("lt"), std::to_string(m_clock.Now()));
+}
+
 TEST_F(GameClockTest, AModalDialogHoldsTheClockAndTheCage) {
   StartWithHamster(m_clock.Now());
   const std::string before = ReadBytes("rooms/Carivo.ini");
