@@ -27,11 +27,13 @@ What the scores are designed to do (parameters run 0..100):
   and a restful sleep that lowers stress only above stress 25; grooming
   gains a row in a cage dirtier than 30; the player's click or selection
   makes the hamster stand up and look (+400).
-- Sleep lasts: a hamster asleep sleeps on (2500 against the few hundred of
-  waking up), so it sleeps in bouts of about a minute.
+- Sleep lasts: a hamster asleep sleeps on (5000 against the few hundred of
+  waking up), so it sleeps in bouts of about two minutes.
 - Small talk: standing, grooming, rearing and sniffing score low; turning
-  keeps its old weight, since two hamsters meet only when both turn to the
-  same empty cell; a hamster seldom lets such a meeting pass (900).
+  scores low where the way ahead is open and high where it is shut (an
+  edge, rock, wood, the side of a house) or the other hamster stands, since
+  two hamsters meet only when both turn to the same empty cell; a hamster
+  seldom lets such a meeting pass (900).
 - A stay row (stand) scores above zero in every entry, so a decision always
   has a safe choice; the ladder's top is the exception: its one row steps onto
   the landing (the cell over the ladder has no floor to stay on).
@@ -176,12 +178,12 @@ def common_rows(f):
 
     # Turning: more when the way ahead is shut.
     for turn, to in (("turnl", LEFT[f]), ("turnr", RIGHT[f])):
-        r = Row(named(turn, to), 1, 22, {5: 5, 2: 5})
-        for kind, extra in (("edge", 70), ("rock", 60), ("wood", 40), ("no_footing", 70),
-                            ("house_a", 25), ("house_b", 25), ("bottle", 20), ("wc", 20)):
+        r = Row(named(turn, to), 1, 8, {5: 5, 2: 5})
+        for kind, extra in (("edge", 22), ("rock", 20), ("wood", 15), ("no_footing", 22),
+                            ("house_a", 12), ("house_b", 12), ("bottle", 10), ("wc", 10)):
             r.add(AHEAD[kind], extra)
         r.add(PARTNER_AHEAD, 25)
-        r.add(UNDER["house_a"], 30).add(UNDER["house_b"], 30)
+        r.add(UNDER["house_a"], 15).add(UNDER["house_b"], 15)
         rows.append(r)
 
     # Walking on: livelier hamsters wander more.
@@ -283,7 +285,7 @@ def common_rows(f):
 def sleeping_rows(f):
     """Asleep in a house: it sleeps on, or now and then wakes to what a
     hamster in a house may do."""
-    r = Row(named("sleep", f), 1, 2500)
+    r = Row(named("sleep", f), 1, 5000)
     r.under_only(HOUSES)
     return [r] + common_rows(f)
 

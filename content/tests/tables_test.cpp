@@ -109,7 +109,7 @@ TEST_F(GameTablesTest, TablesHaveTheRowsAndColumnsTheirReadersUse) {
   };
   const Shape shapes[] = {
       {"max_min", 3, 8},      {"PropertyInit", 11, 7}, {"age", 2, 3},       {"init", 5, 2},
-      {"Texture", 10, 3},     {"ChildTexture", 6, 4},  {"heal", 10, 2},     {"pra", 2, 6},
+      {"Texture", 10, 3},     {"ChildTexture", 6, 4},  {"heal", 12, 2},     {"pra", 2, 6},
       {"desertion", 11, 2},   {"character", 11, 2},    {"c_comment", 2, 2}, {"c_character", 2, 10},
       {"c_age", 2, 1},        {"c_stress", 2, 1},      {"c_motion", 2, 1},  {"c_health", 2, 1},
       {"c_hunger", 2, 1},     {"c_sanitation", 2, 1},  {"c_intimacy", 2, 1},  {"button", 8, 5},
@@ -331,6 +331,18 @@ TEST_F(GameTablesTest, LifeCycleValuesMakeAPlausibleLife) {
   EXPECT_GE(deathDay, 60) << "a well-kept hamster lives for many days";
   EXPECT_LE(deathDay, 200) << "hamsters do grow old";
 
+  // A sick hamster weakens day by day; a well-kept one does not.
+  const int weakLine = CsvCellInt(10, 1, heal);
+  const int weakLoss = static_cast<int>((weakLine - neglected) * factor(11));
+  EXPECT_GE(wellKept, weakLine);
+  EXPECT_GT(weakLoss, 0);
+  int neglectDeathDay = 3;
+  while (neglectDeathDay < 1000 &&
+         vitalityOnDay(neglectDeathDay) - weakLoss * (neglectDeathDay - 2) + neglected * deathFactor >= 0) {
+    ++neglectDeathDay;
+  }
+  EXPECT_LE(neglectDeathDay, 40) << "neglect kills within about a month";
+
   // Chance in 100 that a pair of the same age and health breeds on one try.
   const auto breedChance = [&](int day, int pairHealth) {
     const int affinity = static_cast<int>(2 * (vitalityOnDay(day) + pairHealth * breedFactor));
@@ -338,10 +350,11 @@ TEST_F(GameTablesTest, LifeCycleValuesMakeAPlausibleLife) {
     if (affinity >= breedHigh) return 100;
     return (affinity - breedLow) * 100 / (breedHigh - breedLow);
   };
-  EXPECT_GE(breedChance(40, wellKept), 5) << "a well-kept pair breeds now and then";
-  EXPECT_LE(breedChance(40, wellKept), 40) << "not every day";
-  EXPECT_EQ(breedChance(40, neglected), 0);
-  EXPECT_EQ(breedChance(5, wellKept), 0) << "the young do not breed";
+  // One try for every day: a chance of a few in 100 gives litters weeks apart.
+  EXPECT_GE(breedChance(60, wellKept), 2) << "a well-kept adult pair breeds now and then";
+  EXPECT_LE(breedChance(60, wellKept), 15) << "but weeks apart, not every few days";
+  EXPECT_EQ(breedChance(60, neglected), 0);
+  EXPECT_EQ(breedChance(20, wellKept), 0) << "the young do not breed";
 
   // A full hamster left alone takes days, not hours, to go hungry, and a pair
   // takes days to make its cage dirty.

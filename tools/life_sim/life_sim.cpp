@@ -2,7 +2,7 @@
 // and content: the application's day events and clock, the menu panel's care
 // commands and event table, and the shown cage stepped tick by tick while the
 // game runs. Prints, per care regime, lifespans, litters, babies, population,
-// time at each parameter bound and runaways, and for the watched cage the
+// time at each parameter bound, runaways and the babies' coats, and for the watched cage the
 // share and bout lengths of every action.
 //
 //   life_sim [--pattern daily|running|weekly] [--regime well|average|neglected|all]
@@ -57,6 +57,8 @@ constexpr std::int64_t kDay = 86'400;
 constexpr std::int64_t kFirstDay = 1'798'934'400;
 constexpr int kVisitHour = 19;
 constexpr int kWatchedCage = 0;
+// The first cage hamsters start with coats 0..3 (e, d); c and above are rarer.
+constexpr int kRareCoat = 4;
 
 enum class Pattern { Daily, Running, Weekly };
 enum class Regime { Well, Average, Neglected };
@@ -109,12 +111,18 @@ struct Figures {
   std::vector<double> litterGaps;
   int litters = 0;
   int babies = 0;
+  int coatBabies[kHighestCoat / 2 + 1] = {};  // by coat letter, e (coats 0, 1) first
+  std::vector<double> firstRareDay;          // by seed: the day the first c, b or a coat was born
   int runaways = 0;
   int neglectedBreeders = 0;
   std::vector<double> population;  // summed over seeds, by month
   double hamsterDays = 0;
   double atLow[kParamCount] = {};
   double atHigh[kParamCount] = {};
+  // The same for the cages that are not shown (stepped only by the day events).
+  double unshownDays = 0;
+  double unshownAtLow[kParamCount] = {};
+  double unshownAtHigh[kParamCount] = {};
   double sum[kParamCount] = {};
   std::map<std::string, ActionStats> actions;
   double watchedTicks = 0;
@@ -327,7 +335,7 @@ class Life {
           if (room.GetSanitation() < 30) CleanRoom(room, m_events);
           break;
         case Regime::Neglected:
-          if (room.CountFullTrays() == 0 && m_visits % 4 == 0) RefillFoodTrays(room, m_events);
+          // Never fed, never cleaned: the cage's one tray is all it gets.
           break;
       }
     }
@@ -371,8 +379,9 @@ class Life {
         }
         if (!mother) m_wasMother.erase(key);
       }
-      m_figures.babies += std::max(0, theApp.GetRoom(cage)->GetBabyCount() - m_babies[cage]);
-      m_babies[cage] = theApp.GetRoom(cage)->GetBabyCount();
+      const CRoom& room = *theApp.GetRoom(cage);
+      for (int i = m_babies[cage]; i < room.GetBabyCount(); ++i) CountBaby(room.GetBaby(i)->coat);
+      m_babies[cage] = room.GetBabyCount();
     }
     for (const auto& [key, birth] : m_alive) {
       if (!alive.count(key) && !(g_pWalkingHamster && key.rfind(g_pWalkingHamster->GetRecord().GetFolder() + "@", 0) == 0)) {
@@ -380,6 +389,16 @@ class Life {
       }
     }
     m_alive = alive;
+  }
+
+  void CountBaby(int coat) {
+    ++m_figures.babies;
+    if (coat < 0 || coat > kHighestCoat) return;
+    ++m_figures.coatBabies[coat / 2];
+    if (coat >= kRareCoat && !m_rareSeen) {
+      m_rareSeen = true;
+      m_figures.firstRareDay.push_back(static_cast<double>(m_clock.Now() - kFirstDay) / kDay);
+    }
   }
 
   void Sample(int day) {
@@ -394,11 +413,15 @@ class Life {
         if (h == nullptr) continue;
         const CHamsterRecord& r = h->GetRecord();
         m_figures.hamsterDays += 1;
+        const bool unshown = cage != kWatchedCage;
+        m_figures.unshownDays += unshown;
         for (int k = 0; k < kParamCount; ++k) {
           const int v = GetParam(r, k);
           m_figures.sum[k] += v;
           m_figures.atLow[k] += v <= m_limits.low[k];
           m_figures.atHigh[k] += v >= m_limits.high[k];
+          m_figures.unshownAtLow[k] += unshown && v <= m_limits.low[k];
+          m_figures.unshownAtHigh[k] += unshown && v >= m_limits.high[k];
         }
       }
     }
@@ -419,6 +442,7 @@ class Life {
   std::string m_lastGroup[kRoomSlots];
   int m_food = 0;
   int m_visits = 0;
+  bool m_rareSeen = false;
   bool m_walkerCounted = false;
 };
 
@@ -446,12 +470,21 @@ void Print(const Options& options, Regime regime, const Figures& f) {
               f.babies * 365.0 / options.days / options.seeds / kRoomCount, Quantile(f.firstLitterAge, 0.5),
               Quantile(f.litterGaps, 0.5));
   std::printf("runaways %.1f a year\n", f.runaways * 365.0 / options.days / options.seeds);
+  std::printf("babies' coats:");
+  static const char kLetters[] = "edcba";
+  for (int k = 0; k <= kHighestCoat / 2; ++k) {
+    std::printf(" %c %.0f%%", kLetters[k], f.babies > 0 ? 100.0 * f.coatBabies[k] / f.babies : 0.0);
+  }
+  std::printf("; a rarer coat (c or above) in %zu of %d seeds, first on day %.0f (median)\n", f.firstRareDay.size(),
+              options.seeds, Quantile(f.firstRareDay, 0.5));
   std::printf("population by month:");
   for (const double p : f.population) std::printf(" %.1f", p / options.seeds);
-  std::printf("\n%-11s %6s %7s %7s\n", "parameter", "mean", "at low", "at high");
+  std::printf("\n%-11s %6s %7s %7s   %s\n", "parameter", "mean", "at low", "at high", "unshown cages: at low, at high");
   for (int k = 0; k < kParamCount; ++k) {
     const double n = std::max(1.0, f.hamsterDays);
-    std::printf("%-11s %6.1f %6.1f%% %6.1f%%\n", kParams[k], f.sum[k] / n, 100 * f.atLow[k] / n, 100 * f.atHigh[k] / n);
+    const double u = std::max(1.0, f.unshownDays);
+    std::printf("%-11s %6.1f %6.1f%% %6.1f%%   %6.1f%% %6.1f%%\n", kParams[k], f.sum[k] / n, 100 * f.atLow[k] / n,
+                100 * f.atHigh[k] / n, 100 * f.unshownAtLow[k] / u, 100 * f.unshownAtHigh[k] / u);
   }
   if (f.watchedTicks > 0) {
     const double seconds = f.watchedTicks * options.tickMs / 1000.0;

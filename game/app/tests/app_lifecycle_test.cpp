@@ -185,7 +185,7 @@ class GameClockTest : public StartedGameTest {
 };
 
 // The content's daily stress change.
-constexpr int kStressPerDay = 3;
+constexpr int kStressPerDay = 1;
 
 TEST_F(GameClockTest, EveryHalfHourSavesWhatExitSaves) {
   StartWithHamster(m_clock.Now());
