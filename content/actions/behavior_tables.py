@@ -38,9 +38,11 @@ What the scores are designed to do (parameters run 0..100):
   has a safe choice; the ladder's top is the exception: its one row steps onto
   the landing (the cell over the ladder has no floor to stay on).
 - Deltas close the care loop, one unit at a time since a hamster decides
-  every second or two: eating +5 hunger, play +1 motion, falling asleep -1
-  stress and restfully -3 more, nuzzling -1 stress, a tussle +1 motion; sleeping on,
-  grooming and the rest change nothing.
+  every second or two, and only where a drive is on, so a cage left running
+  settles inside the range: eating +5 hunger (below hunger 80), play +1
+  motion (below motion 65), a restful sleep -3 stress (above stress 25),
+  nuzzling -1 stress, a tussle +1 motion, a climb up -1 hunger; falling
+  asleep, sleeping on, climbing down, grooming and the rest change nothing.
 - Pair tables: one per initiator character, flavouring how often a meeting
   nuzzles, tussles, sniffs or parts; rows are gated on both facings so the
   joint actions fit (face to face: nuzzle, box; at right angles: sniff to the
@@ -220,12 +222,12 @@ def common_rows(f):
     rows.append(r)
 
     # Up a ladder whose foot lies ahead and which climbs the same way.
-    r = Row(named("h-up", f), 0, 45, {5: 30, 8: 30, 2: 15, 4: -20, 9: -15}).delta(MOTION, 1).delta(HUNGER, -1)
+    r = Row(named("h-up", f), 0, 45, {5: 30, 8: 30, 2: 15, 4: -20, 9: -15}).delta(HUNGER, -1)
     r.ahead_only_facing(["ladder"], f).no_partner_ahead().under_not(HOUSES)
     rows.append(r)
 
     # Down the ladder ahead; at its foot the hamster turns round.
-    r = Row(named("h-down", OPPOSITE[f]), 0, 40, {5: 20, 10: 20, 4: -15}).delta(MOTION, 1)
+    r = Row(named("h-down", OPPOSITE[f]), 0, 40, {5: 20, 10: 20, 4: -15})
     r.ahead_only(["way_down"]).no_partner_ahead().under_not(HOUSES)
     rows.append(r)
 
@@ -240,7 +242,7 @@ def common_rows(f):
     rows.append(r)
 
     # Sleeping curled up in a house.
-    r = Row(named("sleep", f), 1, 60, {7: 50, 4: 15, 9: 15, 2: -15, 10: -10}).delta(STRESS, -1)
+    r = Row(named("sleep", f), 1, 60, {7: 50, 4: 15, 9: 15, 2: -15, 10: -10})
     r.under_only(HOUSES, 100).add(STRESS, 1).add(HEALTH, -1)
     rows.append(r)
     # A restful sleep, only for a stressed hamster.
@@ -303,7 +305,7 @@ def climb_off_rows(f):
     """At the top of a ladder, in the cell over its foot that has no floor:
     the only way on is the step onto the landing, which the layout keeps
     free of objects."""
-    return [Row(named("u-off", f), 0, 50).delta(MOTION, 1)]
+    return [Row(named("u-off", f), 0, 50)]
 
 
 # Actions of a meeting. Every one is as long as its partner's, so the two
