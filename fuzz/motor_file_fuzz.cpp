@@ -1,6 +1,8 @@
 // The desktop program's motion file, read against the real character's assets
-// (a copy of the built game's sl/ folder): a refused file leaves the state
-// machine empty with at most one message; a read one starts at its start
+// (a copy of the built game's sl/ folder): the tip and wallpaper pictures the
+// library prepares from the file are the ones its sections name; a refused
+// file leaves the state machine empty with at most one message; a read one
+// starts at its start
 // entry and walks, turns and poses the body for a while without leaving the
 // desktop or reaching a position that is not a number, and its picture is
 // drawn where it stands, with its tips.
@@ -11,6 +13,7 @@
 #include "desktop/runtime/definition_file.h"
 #include "desktop/runtime/desktop_state.h"
 #include "desktop/runtime/motion_controller.h"
+#include "desktop/runtime/motor_file_text.h"
 #include "desktop/runtime/resource_library.h"
 #include "fuzz/support/fuzz_support.h"
 #include "platform/core/random.h"
@@ -73,12 +76,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   platform::SeedRand(7);
   g_character = QuietCharacter{};
   fuzz::WriteFile(g_definition.Asset(g_definition.motorFile), fuzz::Bytes(data, size));
+  // The library's look at the file before it is read: the pictures its tip
+  // and wallpaper sections name.
+  std::vector<std::string> tips, wallpapers;
+  const auto lines = ReadMotorFileLines(g_definition.Asset(g_definition.motorFile));
+  FUZZ_CHECK(lines.has_value());
+  const bool named = SectionPictures(*lines, "[tip]", 6, tips) && SectionPictures(*lines, "[wallpaper]", 4, wallpapers);
   if (!g_controller.Load(g_definition, g_library, g_character)) {
     FUZZ_CHECK(g_controller.EntryCount() == 0 && g_controller.CurrentEntry() == nullptr);
     FUZZ_CHECK(fuzz::Messages().Log().size() <= 1);
     return 0;
   }
   FUZZ_CHECK(g_controller.CurrentEntry() != nullptr);
+  // What the reader took, the library had prepared.
+  if (named) {
+    for (const std::string& name : tips) FUZZ_CHECK(g_library.Tip(name) != nullptr);
+    for (const std::string& name : wallpapers) FUZZ_CHECK(g_library.Wallpaper(name) != nullptr);
+  }
   for (int tick = 0; tick < kTicks; ++tick) {
     // Half way, every action the current entry can turn to is asked for.
     if (tick == kTicks / 2 && g_controller.CurrentEntry()) {

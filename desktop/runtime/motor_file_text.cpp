@@ -67,6 +67,28 @@ std::optional<std::vector<std::string>> ReadMotorFileLines(const std::filesystem
     return lines;
 }
 
+bool SectionPictures(const std::vector<std::string>& lines, const std::string& tag, std::size_t fields,
+                     std::vector<std::string>& names)
+{
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (KindOf(lines[i]) == LineKind::Entry || FirstWord(lines[i]) != tag) continue;
+        // The line that ends a section is looked at again, so a section that
+        // directly follows another is read too.
+        std::size_t j = i + 1;
+        for (; j < lines.size() && ContinuesSection(lines[j]); ++j) {
+            if (!IsContent(lines[j])) continue;
+            const std::vector<std::string> words = WordsOf(lines[j]);
+            int number = 0;
+            if (words.size() < fields) return false;
+            for (std::size_t w = 1; w + 1 < fields; ++w)
+                if (!WordInt(words[w], number)) return false;
+            names.push_back(words[0]);
+        }
+        i = j - 1;
+    }
+    return true;
+}
+
 bool WordInt(std::string_view word, int& value)
 {
     const std::string copy(word);

@@ -30,6 +30,13 @@ bool ContinuesSection(std::string_view line);
 // motion file can be.
 std::optional<std::vector<std::string>> ReadMotorFileLines(const std::filesystem::path& path);
 
+// The picture names (first words) of the data lines of every section `tag`,
+// as the library prepares them before the motion file is read; false when a
+// data line has fewer than `fields` words or one between the first and the
+// last is no whole number.
+bool SectionPictures(const std::vector<std::string>& lines, const std::string& tag, std::size_t fields,
+                     std::vector<std::string>& names);
+
 // A decimal whole number at the start of a word, as C's atoi reads it; false
 // when the word has no digit there. Values beyond int are clamped.
 bool WordInt(std::string_view word, int& value);
