@@ -28,18 +28,9 @@ void Caption(QPainter& paint, const QRectF& box, std::string_view word) {
 
 // What both dialogs share: the rim, the preview window, the text plates.
 QImage PaintCard(bool naming) {
-    QImage picture = Canvas(kHamsterDialogWidth, kHamsterDialogHeight, kCream);
+    QImage picture = DialogGround(kHamsterDialogWidth, kHamsterDialogHeight, 300, naming ? 193u : 247u);
     QPainter paint(&picture);
     Prepare(paint);
-    QLinearGradient warm(0, 0, 0, kHamsterDialogHeight);
-    warm.setColorAt(0.0, QColor(255, 246, 228));
-    warm.setColorAt(1.0, QColor(250, 228, 200));
-    paint.fillRect(picture.rect(), warm);
-    Speckle(paint, QRectF(0, 0, kHamsterDialogWidth, kHamsterDialogHeight), QColor(230, 196, 150, 90), 300,
-            naming ? 193u : 247u);
-    paint.setPen(QPen(kWood, 3.0));
-    paint.setBrush(Qt::NoBrush);
-    paint.drawRoundedRect(QRectF(2.5, 2.5, kHamsterDialogWidth - 5, kHamsterDialogHeight - 5), 12, 12);
     paint.setPen(QPen(QColor(255, 255, 255, 160), 1.0));
     paint.drawRoundedRect(QRectF(5, 5, kHamsterDialogWidth - 10, kHamsterDialogHeight - 10), 10, 10);
 

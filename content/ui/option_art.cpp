@@ -63,17 +63,9 @@ std::string_view ButtonWord(int id) {
 }
 
 QImage PaintBackground() {
-    QImage picture = Canvas(kOptionWidth, kOptionHeight, kCream);
+    QImage picture = DialogGround(kOptionWidth, kOptionHeight, 300, 216);
     QPainter paint(&picture);
     Prepare(paint);
-    QLinearGradient warm(0, 0, 0, kOptionHeight);
-    warm.setColorAt(0.0, QColor(255, 246, 228));
-    warm.setColorAt(1.0, QColor(250, 226, 196));
-    paint.fillRect(picture.rect(), warm);
-    Speckle(paint, picture.rect(), QColor(230, 196, 150, 90), 300, 216);
-    paint.setPen(QPen(kWood, 3.0));
-    paint.setBrush(Qt::NoBrush);
-    paint.drawRoundedRect(QRectF(2.5, 2.5, kOptionWidth - 5, kOptionHeight - 5), 12, 12);
     // The dialog's name on a small sign.
     const QRectF sign(kOptionWidth / 2.0 - 40, 9, 80, 24);
     paint.setPen(QPen(kWoodDark, 1.0));

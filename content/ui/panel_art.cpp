@@ -41,18 +41,10 @@ QColor LookColour(bool firstLook) { return firstLook ? kBlueLook : kPinkLook; }
 QColor CardFill(bool firstLook) { return Lighter(LookColour(firstLook), 0.62); }
 
 QImage PaintBackground() {
-    QImage picture = Canvas(kPanelWidth, kPanelHeight, kCream);
+    QImage picture = DialogGround(kPanelWidth, kPanelHeight, 260, 249);
     QPainter paint(&picture);
     Prepare(paint);
-    QLinearGradient warm(0, 0, 0, kPanelHeight);
-    warm.setColorAt(0.0, QColor(255, 246, 228));
-    warm.setColorAt(1.0, QColor(250, 228, 200));
-    paint.fillRect(picture.rect(), warm);
-    Speckle(paint, QRectF(0, 0, kPanelWidth, kPanelHeight), QColor(230, 196, 150, 90), 260, 249);
-    // A wooden rim, and a softer shelf behind the room commands.
-    paint.setPen(QPen(kWood, 3.0));
-    paint.setBrush(Qt::NoBrush);
-    paint.drawRoundedRect(QRectF(2.5, 2.5, kPanelWidth - 5, kPanelHeight - 5), 12, 12);
+    // A light line inside the rim, and a softer shelf behind the room commands.
     paint.setPen(QPen(QColor(255, 255, 255, 160), 1.0));
     paint.drawRoundedRect(QRectF(5, 5, kPanelWidth - 10, kPanelHeight - 10), 10, 10);
     paint.setPen(QPen(QColor(226, 196, 156), 1.0));

@@ -10,17 +10,9 @@
 namespace {
 
 QImage PaintBackground() {
-    QImage picture = Canvas(kSnackWidth, kSnackHeight, kCream);
+    QImage picture = DialogGround(kSnackWidth, kSnackHeight, 140, 352);
     QPainter paint(&picture);
     Prepare(paint);
-    QLinearGradient warm(0, 0, 0, kSnackHeight);
-    warm.setColorAt(0.0, QColor(255, 246, 228));
-    warm.setColorAt(1.0, QColor(250, 226, 196));
-    paint.fillRect(picture.rect(), warm);
-    Speckle(paint, picture.rect(), QColor(230, 196, 150, 90), 140, 352);
-    paint.setPen(QPen(kWood, 3.0));
-    paint.setBrush(Qt::NoBrush);
-    paint.drawRoundedRect(QRectF(2.5, 2.5, kSnackWidth - 5, kSnackHeight - 5), 12, 12);
     // A shelf behind the snacks, and a small plate with "個" for each count.
     SoftPanel(paint, QRectF(24, 8, 258, 180), 12, QColor(246, 224, 190), 3);
     for (const PanelButton& item : kSnackItems) {

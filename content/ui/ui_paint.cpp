@@ -91,6 +91,21 @@ void SoftPanel(QPainter& paint, const QRectF& box, double radius, QColor face, d
     paint.restore();
 }
 
+QImage DialogGround(int width, int height, int speckles, unsigned seed) {
+    QImage picture = Canvas(width, height, kCream);
+    QPainter paint(&picture);
+    Prepare(paint);
+    QLinearGradient warm(0, 0, 0, height);
+    warm.setColorAt(0.0, QColor(255, 246, 228));
+    warm.setColorAt(1.0, QColor(250, 228, 200));
+    paint.fillRect(picture.rect(), warm);
+    Speckle(paint, QRectF(0, 0, width, height), QColor(230, 196, 150, 90), speckles, seed);
+    paint.setPen(QPen(kWood, 3.0));
+    paint.setBrush(Qt::NoBrush);
+    paint.drawRoundedRect(QRectF(2.5, 2.5, width - 5, height - 5), 12, 12);
+    return picture;
+}
+
 void Speckle(QPainter& paint, const QRectF& box, QColor dot, int count, unsigned seed) {
     paint.save();
     paint.setPen(Qt::NoPen);

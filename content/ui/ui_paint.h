@@ -36,6 +36,10 @@ QString Text(std::string_view utf8);
 
 // An opaque picture filled with one colour.
 QImage Canvas(int width, int height, QColor fill);
+// The ground of a picture-backed dialog: warm paper, lighter at the top, a
+// fine speckle (the seed keeps it the same from build to build) and a
+// wooden rim.
+QImage DialogGround(int width, int height, int speckles, unsigned seed);
 // A transparent picture for cut-out shapes.
 QImage ClearCanvas(int width, int height);
 // A part of a picture, opaque.

@@ -1,12 +1,20 @@
-# Helpers of the end-to-end runs of the real game under an X server; sourced
-# by a run after it has set cozumo (the program), saved_game (the tool that
-# writes saved games), game_dir (the built game folder) and calm_desertion
-# (a runaway table by which nobody runs away).
+# Helpers of the end-to-end runs of the real game under an X server, sourced
+# by each run with its arguments:
+#
+#   source e2e_common.sh COZUMO SAVED_GAME GAME_FOLDER NO_RUNAWAY_TABLE
+#
+# the program, the tool that writes saved games, the built game folder and a
+# runaway table by which nobody runs away.
 #
 # Each run works in a folder of its own with its own runtime, configuration
 # and data folders, so runs side by side never meet. Every wait polls for
 # what it waits for, with a generous limit: a loaded machine is slow, never
 # wrong.
+
+cozumo=$(realpath "$1")
+saved_game=$(realpath "$2")
+game_dir=$(realpath "$3")
+calm_desertion=$(realpath "$4")
 
 work=$(mktemp -d)
 pid=

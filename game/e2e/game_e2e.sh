@@ -12,12 +12,8 @@
 #
 #   game_e2e.sh COZUMO SAVED_GAME GAME_FOLDER NO_RUNAWAY_TABLE
 set -euo pipefail
-cozumo=$(realpath "$1")
-saved_game=$(realpath "$2")
-game_dir=$(realpath "$3")
-calm_desertion=$(realpath "$4")
 
-source "$(dirname "$0")/e2e_common.sh"
+source "$(dirname "$0")/e2e_common.sh" "$@"
 
 # The game's windows are all titled Pelliwink: the main window is the one of
 # the cage picture's size, the menu panel the one to its left, the cage dialog

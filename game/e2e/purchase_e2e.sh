@@ -8,11 +8,7 @@
 #
 #   purchase_e2e.sh COZUMO SAVED_GAME GAME_FOLDER NO_RUNAWAY_TABLE
 set -euo pipefail
-cozumo=$(realpath "$1")
-saved_game=$(realpath "$2")
-game_dir=$(realpath "$3")
-calm_desertion=$(realpath "$4")
-source "$(dirname "$0")/e2e_common.sh"
+source "$(dirname "$0")/e2e_common.sh" "$@"
 
 readonly main_big=470x476 main_small=235x238 panel=156x452 shop=300x440 options=314x432
 
