@@ -49,11 +49,16 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) { return fuzz::Initialize(Wri
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::WriteGameFile(kFile, fuzz::Bytes(data, size));
+  fuzz::ForgetMessages();
   CRoom read(kCage);
   if (!read.Load()) return 0;
+  // A damaged file is told once; the file written after it is whole.
+  FUZZ_CHECK(fuzz::Messages().Log().size() <= 1);
   FUZZ_CHECK(read.Save());
+  fuzz::ForgetMessages();
   CRoom back(kCage);
   FUZZ_CHECK(back.Load());
+  FUZZ_CHECK(fuzz::Messages().Log().empty());
   FUZZ_CHECK(Describe(back) == Describe(read));
   return 0;
 }

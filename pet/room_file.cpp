@@ -83,9 +83,10 @@ bool CRoom::Save() const {
   });
   const std::filesystem::path path = platform::GamePath::Resolve(GetFileName(m_nCage));
   if (m_bFileDamaged && platform::Files::Exists(path)) {
+    // Copied, not moved: until the new file lands the damaged one stays read.
     std::filesystem::path aside = path;
     aside += ".bad";
-    if (!platform::Files::Rename(path, aside)) {
+    if (!platform::Files::Copy(path, aside)) {
       platform::DebugTrace(FormatWithPath("ERROR: %s cannot be kept aside; not overwritten", GetFileName(m_nCage)));
       return false;
     }
