@@ -163,9 +163,9 @@ TEST_F(MenuPanelTest, ExitIsRefusedWhileHamstersWait) {
   Panel().Button(kButtonExit)->click();
   EXPECT_EQ(ShownTexts(), std::vector<std::string>{StringTableText(2208)});
   EXPECT_EQ(m_main.requests, 0);
-  // So are the shop and the options: no dialog comes up.
+  // So are the shop, the layout and the options: no dialog comes up.
   bool opened = false;
-  for (int id : {kButtonShop, kButtonOption}) {
+  for (int id : {kButtonShop, kButtonLayout, kButtonOption}) {
     WhenModal([&opened](QWidget* modal) {
       opened = true;
       modal->close();
@@ -174,7 +174,7 @@ TEST_F(MenuPanelTest, ExitIsRefusedWhileHamstersWait) {
     QApplication::processEvents();
   }
   EXPECT_FALSE(opened);
-  EXPECT_EQ(ShownTexts(), std::vector<std::string>(3, StringTableText(2208)));
+  EXPECT_EQ(ShownTexts(), std::vector<std::string>(4, StringTableText(2208)));
   m_waiting.folders.clear();
   Panel().Button(kButtonExit)->click();
   EXPECT_EQ(m_main.requests, 1);
