@@ -2,9 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include "engine/transform.h"
 #include "pet/cell_grid.h"
+#include "pet/object_catalogue.h"
+#include "pet/room.h"
+#include "pet/room_object.h"
 #include "pet/room_picture.h"
+#include "platform/core/game_path.h"
+#include "platform/core/messages.h"
 
 namespace {
 
@@ -81,6 +89,70 @@ TEST(LayoutSceneTest, AnEmptyGridLeavesTheBackground) {
     scene.Render(nullptr);
     scene.Compose(background, out);
     EXPECT_EQ(out.At(7, 5), 0x4321);
+}
+
+// The game's own objects drawn by the scene: each level over the one below,
+// on a level its objects over its plates.
+class LayoutSceneDrawingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::GamePath::SetProgramFolder(COZUMO_GAME_DIR);
+        platform::SetProgramMessages(&m_messages);
+        ASSERT_GT(FillObjectCatalogue(), 0);
+        ASSERT_TRUE(m_scene.Init());
+    }
+    void TearDown() override {
+        g_ObjectTypes = {};
+        platform::SetProgramMessages(nullptr);
+    }
+
+    struct Place {
+        int type, x, y, z;
+    };
+    // The picture of a grid holding just these.
+    platform::Picture16 Draw(std::initializer_list<Place> places) {
+        CCellGrid grid;
+        for (const Place& p : places) {
+            auto object = std::make_unique<CRoomObject>(p.type, p.x, p.y, p.z, 1);
+            EXPECT_TRUE(LoadRoomObjectAssets(*object, false)) << p.type;
+            if (p.type / 100 == 2) {
+                grid.SetFloorAt(p.x, p.y, p.z, object.release());
+            } else {
+                grid.SetObjectAt(p.x, p.y, p.z, object.release());
+            }
+        }
+        m_scene.Render(&grid);
+        return m_scene.Picture();
+    }
+
+    // Where `top` has a figure, `both` shows it; and `top` has one.
+    static void ExpectOnTop(const platform::Picture16& top, const platform::Picture16& both, const char* what) {
+        int covered = 0, shown = 0;
+        for (int y = 0; y < top.Height(); ++y) {
+            for (int x = 0; x < top.Width(); ++x) {
+                if (top.At(x, y) == kRoomKeyColour) continue;
+                ++covered;
+                shown += both.At(x, y) == top.At(x, y);
+            }
+        }
+        EXPECT_GT(covered, 100) << what;
+        EXPECT_EQ(shown, covered) << what;
+    }
+
+    platform::RecordingMessages m_messages;
+    CLayoutScene m_scene;
+};
+
+TEST_F(LayoutSceneDrawingTest, UpperLevelsAndObjectsAreDrawnOverWhatIsBelow) {
+    // The top shelf's plate over a house standing on the shelf below it.
+    const platform::Picture16 plate = Draw({{201, 0, 2, 2}});
+    const platform::Picture16 both = Draw({{201, 0, 2, 1}, {401, 0, 2, 1}, {201, 0, 2, 2}});
+    ExpectOnTop(plate, both, "a plate of level 2 over a house of level 1");
+    // A rock over the plate it stands on.
+    const platform::Picture16 rock = Draw({{601, 0, 2, 1}});
+    const platform::Picture16 onPlate = Draw({{201, 0, 2, 1}, {601, 0, 2, 1}});
+    ExpectOnTop(rock, onPlate, "a rock over its plate");
+    EXPECT_TRUE(m_messages.Log().empty());
 }
 
 }  // namespace
