@@ -419,7 +419,7 @@ void CRasterizer::TexturedTriangle(const int* xy, const int* uv, Rule rule) {
             // The 16-bit rules draw such halves eight pixels at a time where
             // the processor can.
             if constexpr (rasterizer_wide::kBuilt && requires { Rule::kWideRule; }) {
-                if (m_bWideRows) {
+                if (m_bWideRows && m_nTexturePitch <= rasterizer_wide::kMaxTexturePitch) {
                     rasterizer_wide::Fill({TargetRow<std::uint16_t>(half.first), m_nTargetPitch, half.last - half.first,
                                            half.left.x, half.left.dx, half.right.x, half.right.dx, half.left.u,
                                            half.left.du, half.left.v, half.left.dv, half.dudx, half.dvdx,

@@ -25,7 +25,8 @@ COZUMO_WIDE_TARGET void FillRows(const Rows& rows, std::uint16_t key) {
     const __m256i laneV = _mm256_mullo_epi32(lane, _mm256_set1_epi32(rows.dvdx));
     const __m256i stepU = _mm256_set1_epi32(WrapMul(kLanes, rows.dudx));
     const __m256i stepV = _mm256_set1_epi32(WrapMul(kLanes, rows.dvdx));
-    const __m256i texturePitch = _mm256_set1_epi32(rows.texturePitch);
+    const __m256i columnAndPitch = _mm256_set1_epi32(static_cast<std::int32_t>(
+        static_cast<std::uint32_t>(rows.texturePitch) << 16 | 1U));
     const __m128i keyTexel = _mm_set1_epi16(static_cast<short>(key));
     const __m128i blendMask = _mm_set1_epi16(0x7BDE);
     // Locals all: the masked stores may alias anything, which would reload
@@ -46,9 +47,11 @@ COZUMO_WIDE_TARGET void FillRows(const Rows& rows, std::uint16_t key) {
                 static_cast<__mmask8>(_bzhi_u32(0xFF, static_cast<unsigned>(std::min(count - i, kLanes))));
             // Lanes past the span read texel (0, 0), inside every block, and
             // are never stored.
-            const __m256i index = _mm256_maskz_mov_epi32(
-                inSpan, _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(vs, 16), texturePitch),
-                                         _mm256_srai_epi32(us, 16)));
+            // (v >> 16) pitch + (u >> 16) as one multiply-add of 16-bit
+            // halves: u >> 16 into each lane's low half beside the high half
+            // of v, times 1 and the pitch.
+            const __m256i rowAndColumn = _mm256_blend_epi16(_mm256_srli_epi32(us, 16), vs, 0xAA);
+            const __m256i index = _mm256_maskz_mov_epi32(inSpan, _mm256_madd_epi16(rowAndColumn, columnAndPitch));
             alignas(32) std::int32_t at[kLanes];
             _mm256_store_si256(reinterpret_cast<__m256i*>(at), index);
             // Two halves gathered side by side, so the inserts form two short

@@ -41,6 +41,9 @@ inline constexpr bool kBuilt = true;
 inline constexpr bool kBuilt = false;
 #endif
 
+// The widest texture Fill reads: its row index is a 16-bit multiply.
+inline constexpr std::int32_t kMaxTexturePitch = 32767;
+
 // Whether this processor runs Fill; false where it is not built.
 bool Available();
 

@@ -269,4 +269,37 @@ TEST(RasterizerReferenceTest, ChosenCornerCasesMatchThePlainRules) {
     }
 }
 
+// The widest texture, one texel past a 16-bit row step: the wide rows leave
+// it to the plain ones, whose reads across the guard rows land where the rules
+// say.
+TEST(RasterizerReferenceTest, ATextureWiderThanSixteenBitsMatchesThePlainRules) {
+    CTexture texture;
+    ASSERT_EQ(texture.Create(CTexture::kMaxSide, 1, CTexture::kFormat16), 1);
+    std::uint16_t* block = texture.Texels16() - static_cast<std::ptrdiff_t>(texture.Width()) * CTexture::kGuardRows;
+    const std::size_t texels = static_cast<std::size_t>(texture.Width()) * (1 + 2 * CTexture::kGuardRows);
+    for (std::size_t i = 0; i < texels; ++i) {
+        block[i] = static_cast<std::uint16_t>(i * 2654435761U >> 16);
+    }
+    const int xy[] = {2, 1, 60, 9, 10, 62};
+    const int uv[] = {0, -3, 12000, 3, 6000, 4};
+    std::vector<std::uint16_t> fast(64 * 64, 0x5555);
+    std::vector<std::uint16_t> plain = fast;
+    CRasterizer r;
+    r.SetMode(CRasterizer::kMode16);
+    r.SetTarget(fast.data(), 64);
+    r.SetClip(0, 64, 0, 64);
+    r.SetTexture(texture.m_pPixels, texture.Width(), texture.Height());
+    r.DrawTextured(3, xy, uv);
+    reference::Scene s;
+    s.target = plain.data();
+    s.pitch = 64;
+    s.bottom = 64;
+    s.right = 64;
+    s.texels = texture.m_pPixels;
+    s.texturePitch = texture.Width();
+    s.textureHeight = texture.Height();
+    reference::Polygon(s, Rule::kTextured16, 3, xy, uv);
+    EXPECT_EQ(fast, plain);
+}
+
 }  // namespace
