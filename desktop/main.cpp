@@ -16,7 +16,8 @@ int main(int argc, char** argv)
     platform::SetMessageCaption("Sprillo");
     platform::QtMessages messages;
     platform::SetProgramMessages(&messages);
-    platform::UseOpenAlSoundDevice();
+    // The character plays one clip at a time (a new one stops the last).
+    platform::UseOpenAlSoundDevice(platform::OpenAlMix::OneVoice);
 
     int result = 0;
     {

@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include <string_view>
+
 SharedLibrary::~SharedLibrary() { dlclose(m_handle); }
 
 std::unique_ptr<SharedLibrary> SharedLibrary::Open(const std::filesystem::path& path, std::string& error)
@@ -21,6 +23,13 @@ std::unique_ptr<SharedLibrary> SharedLibrary::Open(const std::filesystem::path& 
 }
 
 void* SharedLibrary::Find(const char* name) const
+{
+    const std::string_view key(name);
+    if (const auto found = m_found.find(key); found != m_found.end()) return found->second;
+    return m_found.emplace(key, Lookup(name)).first->second;
+}
+
+void* SharedLibrary::Lookup(const char* name) const
 {
     void* symbol = dlsym(m_handle, name);
     if (!symbol) return nullptr;

@@ -5,6 +5,7 @@
 // dependencies (the C library, say) is not the plug-in's.
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,8 @@ public:
     // absolute or the library does not load.
     static std::unique_ptr<SharedLibrary> Open(const std::filesystem::path& path, std::string& error);
 
+    // Each name is looked up once: the host asks for the idle export at
+    // every tick, and the ownership check reopens the library's handle.
     void* Find(const char* name) const;
     template <class Function>
     Function FindFunction(const char* name) const
@@ -27,5 +30,8 @@ public:
 
 private:
     explicit SharedLibrary(void* handle) : m_handle(handle) {}
+    void* Lookup(const char* name) const;
+
     void* m_handle;
+    mutable std::map<std::string, void*, std::less<>> m_found;
 };

@@ -4,7 +4,9 @@
 #include <AL/alc.h>
 
 #include <memory>
+#include <vector>
 
+#include "platform/audio/openal_sound_device.h"
 #include "platform/core/sound_device.h"
 
 namespace platform {
@@ -30,6 +32,10 @@ private:
     ALCdevice* m_device;
     ALCcontext* m_context;
 };
+
+// The context attributes for a mix on a device: `base` (pairs of name and
+// value), the limiter's setting where the device knows it, and the closing 0.
+std::vector<ALCint> MixAttributes(ALCdevice* device, OpenAlMix mix, std::vector<ALCint> base = {});
 
 // A SoundDevice whose buffers play on the given context.
 std::unique_ptr<SoundDevice> MakeOpenAlSoundDevice(std::shared_ptr<OpenAlContext> context);

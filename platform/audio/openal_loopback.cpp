@@ -15,7 +15,7 @@ using RenderSamples = void(ALC_APIENTRY*)(ALCdevice*, ALCvoid*, ALCsizei);
 
 }  // namespace
 
-std::unique_ptr<OpenAlLoopback> OpenAlLoopback::Open(int sampleRate) {
+std::unique_ptr<OpenAlLoopback> OpenAlLoopback::Open(int sampleRate, OpenAlMix mix) {
     if (alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback") != ALC_TRUE) {
         return nullptr;
     }
@@ -24,9 +24,11 @@ std::unique_ptr<OpenAlLoopback> OpenAlLoopback::Open(int sampleRate) {
     if (open == nullptr || render == nullptr) {
         return nullptr;
     }
-    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT,
-                                 ALC_FREQUENCY, sampleRate, 0};
-    std::shared_ptr<OpenAlContext> context = OpenAlContext::Create(open(nullptr), attributes);
+    ALCdevice* device = open(nullptr);
+    const std::vector<ALCint> attributes = MixAttributes(
+        device, mix,
+        {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT, ALC_FREQUENCY, sampleRate});
+    std::shared_ptr<OpenAlContext> context = OpenAlContext::Create(device, attributes.data());
     if (!context) {
         return nullptr;
     }
@@ -40,6 +42,12 @@ OpenAlLoopback::~OpenAlLoopback() = default;
 
 std::unique_ptr<SoundDevice> OpenAlLoopback::Device() const {
     return MakeOpenAlSoundDevice(m_context);
+}
+
+bool OpenAlLoopback::Limited() const {
+    ALCint limited = ALC_TRUE;
+    alcGetIntegerv(m_context->Device(), ALC_OUTPUT_LIMITER_SOFT, 1, &limited);
+    return limited != ALC_FALSE;
 }
 
 std::vector<std::int16_t> OpenAlLoopback::Render(int frames) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/audio/openal_sound_device.h"
 #include "platform/core/sound_device.h"
 
 namespace platform {
@@ -16,13 +17,15 @@ class OpenAlContext;
 class OpenAlLoopback {
 public:
     // Null when the library lacks the loopback extension or refuses the format.
-    static std::unique_ptr<OpenAlLoopback> Open(int sampleRate);
+    static std::unique_ptr<OpenAlLoopback> Open(int sampleRate, OpenAlMix mix = OpenAlMix::Limited);
     ~OpenAlLoopback();
 
     // A sound device whose buffers play into this loopback.
     std::unique_ptr<SoundDevice> Device() const;
     // Mixes the next `frames` frames: interleaved 16-bit stereo.
     std::vector<std::int16_t> Render(int frames);
+    // Whether the output limiter works on the mix.
+    bool Limited() const;
 
 private:
     OpenAlLoopback(std::shared_ptr<OpenAlContext> context, void* render);

@@ -1,5 +1,7 @@
 #include "platform/audio/openal_sound_device.h"
 
+#include <AL/alext.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -149,6 +151,15 @@ void OpenAlContext::MakeCurrent() const {
     }
 }
 
+std::vector<ALCint> MixAttributes(ALCdevice* device, OpenAlMix mix, std::vector<ALCint> base) {
+    if (mix == OpenAlMix::OneVoice && device != nullptr &&
+        alcIsExtensionPresent(device, "ALC_SOFT_output_limiter") == ALC_TRUE) {
+        base.insert(base.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE});
+    }
+    base.push_back(0);
+    return base;
+}
+
 std::unique_ptr<SoundDevice> MakeOpenAlSoundDevice(std::shared_ptr<OpenAlContext> context) {
     if (!context) {
         return nullptr;
@@ -156,12 +167,13 @@ std::unique_ptr<SoundDevice> MakeOpenAlSoundDevice(std::shared_ptr<OpenAlContext
     return std::make_unique<OpenAlSoundDevice>(std::move(context));
 }
 
-std::unique_ptr<SoundDevice> OpenOpenAlSoundDevice(const char* deviceName) {
-    return MakeOpenAlSoundDevice(OpenAlContext::Create(alcOpenDevice(deviceName), nullptr));
+std::unique_ptr<SoundDevice> OpenOpenAlSoundDevice(const char* deviceName, OpenAlMix mix) {
+    ALCdevice* device = alcOpenDevice(deviceName);
+    return MakeOpenAlSoundDevice(OpenAlContext::Create(device, MixAttributes(device, mix).data()));
 }
 
-void UseOpenAlSoundDevice() {
-    SetSoundDeviceOpener([] { return OpenOpenAlSoundDevice(); });
+void UseOpenAlSoundDevice(OpenAlMix mix) {
+    SetSoundDeviceOpener([mix] { return OpenOpenAlSoundDevice(nullptr, mix); });
 }
 
 }  // namespace platform

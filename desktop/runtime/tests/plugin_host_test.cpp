@@ -114,12 +114,16 @@ TEST_F(PlugInHostTest, AMotionEventReachesOnlyThePlugInsOwnExports)
 {
     std::string error;
     ASSERT_TRUE(m_host.Load(m_library.PlugIns(), m_definition.AssetFolder(), error)) << error;
-    EXPECT_EQ(m_host.Call("probe", "probeResult", 999), -1);
-    // abs is found through the plug-in's handle in the C library it uses:
-    // not the plug-in's, so not called.
-    EXPECT_EQ(m_host.Call("probe", "abs", -5), std::nullopt);
-    EXPECT_EQ(m_host.Call("probe", "noSuchExport", 1), std::nullopt);
-    EXPECT_EQ(m_host.Call("other", "probeResult", 1), std::nullopt);
+    // The second round gets the answers the library remembered from the first.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(m_host.Call("probe", "probeResult", 999), -1);
+        // abs is found through the plug-in's handle in the C library it uses:
+        // not the plug-in's, so not called.
+        EXPECT_EQ(m_host.Call("probe", "abs", -5), std::nullopt);
+        EXPECT_EQ(m_host.Call("probe", "noSuchExport", 1), std::nullopt);
+        EXPECT_EQ(m_host.Call("other", "probeResult", 1), std::nullopt);
+    }
 }
 
 TEST_F(PlugInHostTest, LoadsOnlyFromTheCharactersFolderByFullPath)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -20,11 +21,11 @@ constexpr int kRate = 22050;
 // chosen in the environment stands.
 [[maybe_unused]] const bool kNullOutput = setenv("ALSOFT_DRIVERS", "null", 0) == 0;
 
-// A steady 441 Hz tone at 30% of full scale, mono 16-bit.
-std::vector<std::uint8_t> Tone(int frames) {
+// A steady 441 Hz tone, by default at 30% of full scale, mono 16-bit.
+std::vector<std::uint8_t> Tone(int frames, double level = 0.3) {
     std::vector<std::uint8_t> bytes;
     for (int i = 0; i < frames; ++i) {
-        const auto v = static_cast<std::int16_t>(std::lround(0.3 * 32767 * std::sin(2 * M_PI * 441.0 * i / kRate)));
+        const auto v = static_cast<std::int16_t>(std::lround(level * 32767 * std::sin(2 * M_PI * 441.0 * i / kRate)));
         bytes.push_back(static_cast<std::uint8_t>(v & 0xFF));
         bytes.push_back(static_cast<std::uint8_t>((v >> 8) & 0xFF));
     }
@@ -103,6 +104,39 @@ TEST(OpenAlSoundDevice, ASoundPlayedOnceEndsAndTheBufferOutlivesItsDevice) {
     loopback->Render(kRate / 10);
     EXPECT_FALSE(buffer->IsPlaying());
     EXPECT_LT(Rms(loopback->Render(1024)), kSilence);
+}
+
+TEST(OpenAlSoundDevice, AOneVoiceMixLeavesOutTheLimiterAndSoundsTheSame) {
+    std::unique_ptr<OpenAlLoopback> limited = OpenAlLoopback::Open(kRate, OpenAlMix::Limited);
+    std::unique_ptr<OpenAlLoopback> oneVoice = OpenAlLoopback::Open(kRate, OpenAlMix::OneVoice);
+    ASSERT_NE(limited, nullptr);
+    ASSERT_NE(oneVoice, nullptr);
+    EXPECT_TRUE(limited->Limited());
+    EXPECT_FALSE(oneVoice->Limited());
+    // A voice at the top of the scale, where a limiter would act first.
+    std::vector<std::vector<std::int16_t>> heard;
+    for (OpenAlLoopback* loopback : {limited.get(), oneVoice.get()}) {
+        std::unique_ptr<SoundBuffer> buffer = loopback->Device()->CreateBuffer();
+        ASSERT_NE(buffer, nullptr);
+        ASSERT_TRUE(buffer->Fill(kMono16, Tone(kRate / 2, 1.0)));
+        ASSERT_TRUE(buffer->Play(false));
+        heard.push_back(loopback->Render(kRate / 4));
+    }
+    EXPECT_GT(Rms(heard[1]), 10000.0);
+    // The limiter looks a little ahead, so its mix starts later; past that
+    // delay the two are the same but for the dither.
+    std::size_t start[2] = {0, 0};
+    for (std::size_t k = 0; k < 2; ++k) {
+        while (start[k] < heard[k].size() && std::abs(heard[k][start[k]]) < 100) ++start[k];
+    }
+    ASSERT_GE(start[0], start[1]);
+    const std::size_t delay = start[0] - start[1];
+    EXPECT_LT(delay, 2u * kRate / 500) << "more than 2 ms";
+    int largest = 0;
+    for (std::size_t i = start[1]; i + delay < heard[0].size(); ++i) {
+        largest = std::max(largest, std::abs(heard[0][i + delay] - heard[1][i]));
+    }
+    EXPECT_LE(largest, 4) << "beyond the dither's steps";
 }
 
 TEST(OpenAlSoundDevice, RefusesFormatsItCannotPlay) {
