@@ -5,6 +5,7 @@
 
 #include "game/controls/bitmap_button.h"
 #include "game/controls/picture_loader.h"
+#include "game/controls/screen_place.h"
 #include "game/dialogs/hamster_card.h"
 #include "game/dialogs/preview_control.h"
 #include "game/rules/condition_gauge.h"
@@ -48,6 +49,7 @@ void CHamsterDataDlg::OnInitDialog() {
   m_pPreview->Init();
   m_pPreview->LoadHamster(m_hamster.GetRecord());
   FillSheet();
+  CentreOnScreen(*this);
   m_timer.start();
   PlayBgm("data.wav", true);
 }

@@ -8,6 +8,7 @@
 #include "game/app/game_state.h"
 #include "game/controls/bitmap_button.h"
 #include "game/controls/picture_loader.h"
+#include "game/controls/screen_place.h"
 #include "game/dialogs/hamster_card.h"
 #include "game/dialogs/preview_control.h"
 #include "game/dialogs/send_choice_dlg.h"
@@ -109,6 +110,7 @@ void CNamingDlg::Open() {
   SetButtonPairPressed(Button(kNamingOld), Button(kNamingNew));
   m_nMode = kModeNew;
   EnterNewMode();
+  CentreOnScreen(*this);
   show();
   raise();
   activateWindow();

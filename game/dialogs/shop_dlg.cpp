@@ -11,6 +11,7 @@
 #include "game/app/hamster_app.h"
 #include "game/controls/bitmap_button.h"
 #include "game/controls/dib_static.h"
+#include "game/controls/screen_place.h"
 #include "game/dialogs/game_dialogs.h"
 #include "pet/data_file.h"
 #include "pet/folders.h"
@@ -81,6 +82,7 @@ CShopDlg::CShopDlg(int hamstersInGame, QWidget* parent)
   EnableNavButtons(false);
   m_bPreviewReady = m_preview.Init() && HasBackground();
   if (m_bPreviewReady) m_bPreviewReady = ToPicture16(Background().copy(kPreviewRect), m_previewBackground);
+  CentreOnScreen(*this);
   m_nTimer = startTimer(kTickMs);
   if (LoadTalk("ai_" + std::to_string(RandomInRange(1, 5)))) ShowTalk();
   PlayBgm("shop.wav", true);

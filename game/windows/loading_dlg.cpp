@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "game/controls/dib_static.h"
-#include "game/windows/scene_picture_dlg.h"
+#include "game/controls/screen_place.h"
 #include "pet/data_file.h"
 
 namespace {

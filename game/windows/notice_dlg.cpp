@@ -3,7 +3,7 @@
 #include <QFont>
 #include <QLabel>
 
-#include "game/windows/scene_picture_dlg.h"
+#include "game/controls/screen_place.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "game/windows/scene_picture_dlg.h"
 
-#include <QScreen>
 #include <algorithm>
 
 #include "game/controls/dib_static.h"
+#include "game/controls/screen_place.h"
 
 CScenePictureDlg::CScenePictureDlg(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
   m_pPicture = new CDIBStatic(this);
@@ -18,11 +18,4 @@ bool CScenePictureDlg::ShowByName(int ms, const std::string& picturePath) {
   m_timer.Start(m_nDisplayMs);
   show();
   return true;
-}
-
-void CentreOnScreen(QWidget& window) {
-  if (const QScreen* screen = window.screen()) {
-    const QRect area = screen->geometry();
-    window.move(area.x() + (area.width() - window.width()) / 2, area.y() + (area.height() - window.height()) / 2);
-  }
 }

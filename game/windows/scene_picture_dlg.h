@@ -26,6 +26,3 @@ class CScenePictureDlg : public QDialog {
   int m_nDisplayMs = 0;
   DisplayTimer m_timer{*this};
 };
-
-// Centres a window on its screen.
-void CentreOnScreen(QWidget& window);

@@ -6,9 +6,11 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+#include <memory>
 
 #include "game/app/game_state.h"
 #include "game/controls/picture_loader.h"
@@ -76,6 +78,24 @@ class DialogsTest : public RulesTest {
   void ButtonPictures(const std::string& caption, int width, int height) const {
     Picture(caption + "U", width, height, 0xE0C080);
     Picture(caption + "D", width, height, 0xA08040);
+  }
+
+  // Where a window stands: its frame's corner (no frame on an X server
+  // without a window manager) and its size.
+  static QRect Place(const QWidget& window) { return {window.pos(), window.size()}; }
+  // Where a window of its size stands when centred on its screen.
+  static QRect ScreenCentre(const QWidget& window) {
+    const QRect area = window.screen()->geometry();
+    return {QPoint(area.x() + (area.width() - window.width()) / 2, area.y() + (area.height() - window.height()) / 2),
+            window.size()};
+  }
+  // A shown window in the screen's corner, as a parent that a dialog must
+  // not centre itself over.
+  static std::unique_ptr<QWidget> CornerParent() {
+    auto parent = std::make_unique<QWidget>();
+    parent->setGeometry(0, 0, 120, 120);
+    parent->show();
+    return parent;
   }
 
   static void Mouse(QWidget& widget, QEvent::Type type, QPoint at) {

@@ -71,15 +71,20 @@ TEST_F(HamsterDialogsTest, ThePanelOpensTheSheetOfAPetOutWalking) {
   panel.SetCage(3);
   Click(panel, QPoint(100, 20));
   ASSERT_EQ(panel.SelectedTab(), 2);
+  panel.move(0, 0);
   QString shown;
+  QRect place, centre;
   QTimer::singleShot(0, [&] {
     if (CHamsterDataDlg* sheet = panel.OpenDataSheet()) {
       shown = sheet->Text(kDataName);
+      place = Place(*sheet);
+      centre = ScreenCentre(*sheet);
       sheet->CloseButton()->click();
     }
   });
   panel.OnData();
   EXPECT_EQ(shown, QString::fromStdString("散步中"));
+  EXPECT_EQ(place, centre) << "on the middle of the screen, not over the panel";
   EXPECT_EQ(panel.OpenDataSheet(), nullptr);
 }
 

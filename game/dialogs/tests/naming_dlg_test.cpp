@@ -71,6 +71,14 @@ TEST_F(NamingDlgTest, AGrownBabyReachesTheDialogsList) {
   EXPECT_EQ(Dialog().Shown(), Dialog().List().GetPending(0));
 }
 
+TEST_F(NamingDlgTest, TheDialogOpensInTheMiddleOfTheScreen) {
+  const std::unique_ptr<QWidget> frame = CornerParent();
+  CNamingDlg dialog(m_table, &m_board, [] {}, frame.get());
+  dialog.Open();
+  EXPECT_EQ(Place(dialog), ScreenCentre(dialog));
+  dialog.hide();
+}
+
 TEST_F(NamingDlgTest, AnEmptyListShowsNothingAndBrowsingKeepsTheIndex) {
   Dialog().Open();
   EXPECT_EQ(Dialog().Shown(), nullptr);

@@ -62,6 +62,13 @@ TEST_F(ShopDlgTest, BrowsingWaitsForACategoryThatOffersSomething) {
   EXPECT_EQ(shop.TalkIndex(), 1);
 }
 
+TEST_F(ShopDlgTest, TheShopStandsInTheMiddleOfTheScreen) {
+  const std::unique_ptr<QWidget> panel = CornerParent();
+  CShopDlg shop(0, panel.get());
+  shop.show();
+  EXPECT_EQ(Place(shop), ScreenCentre(shop));
+}
+
 TEST_F(ShopDlgTest, EnterKeepsTheShopAndEveryWayOutWritesTheCountsBack) {
   CShopDlg shop(0, nullptr);
   shop.show();
