@@ -465,10 +465,11 @@ void Print(const Options& options, Regime regime, const Figures& f) {
   std::printf("lifespan (days): n %zu, mean %.0f, 10%% %.0f, median %.0f, 90%% %.0f\n", f.lifespans.size(),
               Mean(f.lifespans), Quantile(f.lifespans, 0.1), Quantile(f.lifespans, 0.5), Quantile(f.lifespans, 0.9));
   std::printf("litters %.1f a cage-year, babies %.1f a cage-year; first litter %.0f days after adulthood (median); "
-              "litters %.0f days apart (median)\n",
+              "litters %.0f days apart (median of %zu gaps, 10%% %.0f, 90%% %.0f)\n",
               f.litters * 365.0 / options.days / options.seeds / kRoomCount,
               f.babies * 365.0 / options.days / options.seeds / kRoomCount, Quantile(f.firstLitterAge, 0.5),
-              Quantile(f.litterGaps, 0.5));
+              Quantile(f.litterGaps, 0.5), f.litterGaps.size(), Quantile(f.litterGaps, 0.1),
+              Quantile(f.litterGaps, 0.9));
   std::printf("runaways %.1f a year\n", f.runaways * 365.0 / options.days / options.seeds);
   std::printf("babies' coats:");
   static const char kLetters[] = "edcba";
