@@ -185,7 +185,13 @@ class CRoom {
  private:
   void StepObjects(int z);
   void StepPlayObject(CRoomObject& object, int x, int y, int z);
-  void StepHamsters(int z, bool (&stepped)[kRoomSlots]);
+  // Within one tick: whether a hamster's motion end was looked at, and
+  // whether it was drawn.
+  struct HamsterTickState {
+    bool decided = false;
+    bool drawn = false;
+  };
+  void StepHamsters(int z, HamsterTickState (&states)[kRoomSlots]);
   void DrawFigure(CFigure& figure, int frame);
   void FlushLevel();
   // Starts the action, padded to a multiple of 39 frames.

@@ -20,6 +20,10 @@ constexpr float kPlayStartAngle = 1.57f;
 // A hamster going down a ladder is drawn with the level it leaves for the
 // first frames of its motion.
 constexpr int kDescentFrames = 30;
+// A climber is drawn with the level it reaches for the last frames of its
+// climb: by then it is up at the shelf's edge, and the shelf's plate, painted
+// over everything below it, would cut it in two.
+constexpr int kClimbTopFrames = 30;
 
 // The hidden display: bands of black over the coat, kept until it is loaded
 // again.
@@ -31,6 +35,29 @@ void BlackenInBands(CTexture* texture) {
   for (std::size_t i = 0; i + kBandStep < texels; i += kBandStep) {
     std::fill_n(texture->Texels16() + i, kBandTexels, 0);
   }
+}
+
+int MotionLength(const CFigure& figure) {
+  const CMotion* motion = figure.GetMotion();
+  return motion != nullptr ? motion->GetFrameCount() : 0;
+}
+
+// The brain of a hamster going down already holds the lower cell.
+bool IsGoingDown(const CHamsterFigure& hamster, const CHamsterBrain& brain) {
+  return ActionStartsWith(brain.m_szAction, "h-d") && hamster.m_nFrame < kDescentFrames;
+}
+
+// A climb puts the hamster on the level above when its motion ends.
+bool IsNearingTheTop(const CHamsterFigure& hamster, const CHamsterBrain& brain) {
+  const int length = MotionLength(hamster);
+  return ActionStartsWith(brain.m_szAction, "h-u") && hamster.m_nFrame >= length - kClimbTopFrames &&
+         hamster.m_nFrame < length;
+}
+
+// The level whose pass draws the hamster.
+int DrawnLevel(const CHamsterFigure& hamster, const CHamsterBrain& brain) {
+  const bool upper = IsGoingDown(hamster, brain) || IsNearingTheTop(hamster, brain);
+  return std::min(brain.m_pos.z + (upper ? 1 : 0), kGridSide - 1);
 }
 
 bool IsPlayAction(const std::string& action) {
@@ -69,7 +96,7 @@ void CRoom::Step() {
   m_list.Clear();
   m_list.ResetBounds();
   // A hamster whose level changes in this tick is stepped once.
-  bool stepped[kRoomSlots] = {false, false};
+  HamsterTickState states[kRoomSlots];
   for (int z = 0; z < kGridSide; ++z) {
     if (z > 0 && m_bDrawing) {
       // Floor plates lie under everything else of their level.
@@ -81,7 +108,7 @@ void CRoom::Step() {
       FlushLevel();
     }
     StepObjects(z);
-    StepHamsters(z, stepped);
+    StepHamsters(z, states);
     // Each level is painted over the levels below it.
     FlushLevel();
   }
@@ -143,25 +170,27 @@ void CRoom::StepPlayObject(CRoomObject& object, int x, int y, int z) {
   if (!drawn) DrawFigure(object, 0);
 }
 
-void CRoom::StepHamsters(int z, bool (&stepped)[kRoomSlots]) {
+void CRoom::StepHamsters(int z, HamsterTickState (&states)[kRoomSlots]) {
   for (int slot = 0; slot < kRoomSlots; ++slot) {
     CHamsterFigure* hamster = m_pSlots[slot].get();
     CHamsterBrain* brain = hamster ? hamster->GetBrain() : nullptr;
-    if (brain == nullptr || stepped[slot]) continue;
+    HamsterTickState& state = states[slot];
+    if (brain == nullptr || state.drawn) continue;
     if (g_bHiddenDisplay) BlackenInBands(hamster->GetTexture());
-    const bool descending = ActionStartsWith(brain->m_szAction, "h-d") && hamster->m_nFrame < kDescentFrames;
-    if (descending) {
-      if (brain->m_pos.z != z - 1) continue;
-    } else {
-      if (brain->m_pos.z != z) continue;
-      const CMotion* motion = hamster->GetMotion();
-      const int length = motion != nullptr ? motion->GetFrameCount() : 0;
+    // A motion ends, and the next is chosen, in the pass of the hamster's own
+    // level; a finished climb has then put it on the level above, where it is
+    // drawn.
+    if (!state.decided && brain->m_pos.z == z && !IsGoingDown(*hamster, *brain)) {
+      state.decided = true;
+      const int length = MotionLength(*hamster);
       if (hamster->m_nFrame >= length) {
         hamster->m_nFrame -= length;
         NextMotion(hamster);
       }
     }
-    stepped[slot] = true;
+    if (DrawnLevel(*hamster, *brain) != z) continue;
+    state.decided = true;
+    state.drawn = true;
     DrawFigure(*hamster, hamster->m_nFrame);
     hamster->m_nFrame += g_nSpeed;
   }

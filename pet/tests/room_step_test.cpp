@@ -70,6 +70,31 @@ TEST_F(RoomStepTest, AHamsterGoingDownIsDrawnWithTheLevelItLeavesForThirtyFrames
   EXPECT_EQ(hamster->m_nFrame, 40);
 }
 
+// Up at the shelf's edge, a climber is drawn over the shelf's plate, from its
+// last thirty frames to the end of the climb, which puts it on that level.
+TEST_F(RoomStepTest, AClimberIsDrawnWithTheLevelItReachesForItsLastThirtyFrames) {
+  const auto overlap = OverlapOfHamsterAndPlate();
+  ASSERT_FALSE(overlap.empty());
+  const auto [px, py] = overlap.front();
+  WriteMotion("h-u1", 78);
+  AddEntry("h-u1", {{"stand-1"}});
+  CRoom room(0);
+  Place(room, kFloorType, 1, 1, 1);
+  CHamsterFigure* hamster = ShowWithHamster(room, {2, 0, 0}, "h-u1");
+  room.m_bRedraw = false;
+  g_nSpeed = 2;
+  for (int frame = 0; frame < 78; frame += 2) {
+    ASSERT_EQ(hamster->m_nFrame, frame);
+    room.Step();
+    const std::uint16_t expected = frame < 48 ? kFloorColour.As555() : kHamsterColour.As555();
+    ASSERT_EQ(room.GetPicture().At(px, py), expected) << "frame " << frame;
+  }
+  room.Step();
+  EXPECT_EQ(hamster->GetBrain()->m_pos, (GridPos{2, 0, 1}));
+  EXPECT_EQ(hamster->GetBrain()->m_szAction, "stand-1");
+  EXPECT_EQ(room.GetPicture().At(px, py), kHamsterColour.As555()) << "the tick the climb ends";
+}
+
 TEST_F(RoomStepTest, UncoveredPixelsShowTheBackgroundWhiteIsTheKeyAndBlackIsKept) {
   CRoom room(0);
   CHamsterFigure* hamster = ShowWithHamster(room, {1, 1, 0}, "stand-1");
