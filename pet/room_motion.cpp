@@ -48,11 +48,24 @@ int PairModeOf(const CHamsterFigure& leader) {
   return character >= 1 && character <= kPairModes ? character : kDefaultPairMode;
 }
 
+// A hamster going down the ladder ahead steps off it at its foot, into the
+// cell past the ladder's own: the ladder fills that one. The partner standing
+// there bars the way.
+bool ApplyDescent(CHamsterBrain& brain, const std::string& name, int stay) {
+  const GridPos foot = CRoomNavigator::FootOfWayDown(brain.m_pos, brain.m_nFacing);
+  if (brain.IsPartnerAt(foot.x, foot.y, foot.z)) return false;
+  // The name takes the hamster one level below the cell it is given.
+  return brain.ApplyMotionName(name, foot.x, foot.y, foot.z + 1, stay);
+}
+
 // Moves and turns the hamster by the chosen name; a move it cannot make
 // becomes the idle action of its facing, so that the motion played is the
 // one it is in.
 void ApplyOrIdle(CHamsterBrain& brain, std::string& name, const GridPos& ahead, int& stay) {
-  if (brain.ApplyMotionName(name, ahead.x, ahead.y, ahead.z, stay)) return;
+  const bool descends = ActionStartsWith(name, "h-d");
+  if (descends ? ApplyDescent(brain, name, stay) : brain.ApplyMotionName(name, ahead.x, ahead.y, ahead.z, stay)) {
+    return;
+  }
   brain.IdleMotionName(name, stay);
   brain.ApplyMotionName(name, ahead.x, ahead.y, ahead.z, stay);
 }

@@ -49,6 +49,19 @@ GridPos CRoomNavigator::DownPos(const GridPos& pos, int facing)
     return ahead;
 }
 
+GridPos CRoomNavigator::FootOfWayDown(const GridPos& pos, int facing)
+{
+    const GridPos ladder = DownPos(pos, facing);
+    if (!InGrid(ladder))
+        return ladder;
+    return NeighbourPos(ladder, facing);
+}
+
+bool CRoomNavigator::IsClear(const GridPos& pos) const
+{
+    return InGrid(pos) && m_pGrid->IsWalkable(pos.x, pos.y, pos.z) && !m_pGrid->GetObjectAt(pos.x, pos.y, pos.z);
+}
+
 NavResult CRoomNavigator::ObjectIn(int x, int y, int z) const
 {
     const CFigure* object = m_pGrid->GetObjectAt(x, y, z);
@@ -91,7 +104,7 @@ const NavResult& CRoomNavigator::ProbeMove(const GridPos& pos, int facing)
         m_resultB = NavResult{kNavNoFooting, 0};
     } else {
         const CFigure* below = m_pGrid->GetObjectAt(x, y, z - 1);
-        if (IsLadder(below) && below->m_nFacing == Opposite(facing))
+        if (IsLadder(below) && below->m_nFacing == Opposite(facing) && IsClear(FootOfWayDown(pos, facing)))
             m_resultB = NavResult{kNavWayDown, below->m_nFacing};
         else
             m_resultB = NavResult{kNavNoFooting, 0};

@@ -10,7 +10,7 @@ inline constexpr int kLadderClass = 300;
 // more).
 inline constexpr int kNavNothing = 0;     // nothing there (ahead: walkable and free)
 inline constexpr int kNavLadder = 1;      // a ladder
-inline constexpr int kNavWayDown = 2;     // no floor ahead, a ladder below facing back up
+inline constexpr int kNavWayDown = 2;     // no floor ahead, a ladder below facing back up, its foot clear
 inline constexpr int kNavOffFloor = 3;    // ahead is outside the 3 x 3 floor
 inline constexpr int kNavNoFooting = 14;  // no footing ahead
 
@@ -37,6 +37,9 @@ public:
     static GridPos NeighbourPos(const GridPos& pos, int facing);
     static GridPos UpPos(const GridPos& pos, int facing);
     static GridPos DownPos(const GridPos& pos, int facing);
+    // Where a hamster going down the ladder ahead steps off: the cell before
+    // the ladder's foot, past the ladder's own cell, which the ladder fills.
+    static GridPos FootOfWayDown(const GridPos& pos, int facing);
 
     // The object in the own cell (result A).
     const NavResult& GetObjectAt(int x, int y, int z);
@@ -45,6 +48,9 @@ public:
 
 private:
     NavResult ObjectIn(int x, int y, int z) const;
+    // A cell a hamster can step into from a ladder: in the grid, with a floor
+    // and nothing placed in it.
+    bool IsClear(const GridPos& pos) const;
 
     NavResult m_resultA;
     NavResult m_resultB;

@@ -5,8 +5,8 @@
 // "h-up" is played in the ladder's cell and ends at the ladder's top; the room
 // then lifts the hamster one level, into the cell over the ladder that has no
 // floor, and its only next action, "u-off", steps onto the landing. "h-down" is
-// played in the ladder's cell below: it starts on the landing above, goes down
-// head first and turns round at the foot.
+// played in the cell before the ladder's foot: it starts on the landing above,
+// goes down head first, steps off and turns round to face the ladder.
 #include <utility>
 #include <vector>
 
@@ -89,7 +89,9 @@ MotionData StepOff(const ActionRig& rig, int facing)
     });
 }
 
-// `facing` is the facing at the end, after turning round at the foot.
+// `facing` is the facing at the end, after turning round at the foot. Played
+// in the cell before the ladder's foot, where the climb up begins: the ladder
+// fills its own cell.
 MotionData ClimbDown(const ActionRig& rig, int facing)
 {
     const int frames = 2 * kActionPeriod;
@@ -97,18 +99,20 @@ MotionData ClimbDown(const ActionRig& rig, int facing)
     const double yaw = YawOfFacing(facing) + 180.0;  // while going down
     const Vec3 ahead = -AheadOf(facing);
     const Vec3 front = PawOffset(rig, kFrontPaws, yaw);
+    const Vec3 ladder = ahead * -kCellSize;  // the ladder's cell, relative to this one
     // Along the landing to the ladder's top (drawn on the upper level until
-    // frame 30), tipping over head first, down the rails, a step onto the floor,
-    // then round into the middle of the cell.
-    const std::vector<std::pair<double, Vec3>> path = {{0, ahead * -kCellSize + kUp * kCellSize + front},
-                                                       {18, ahead * -190.0 + kUp * (kCellSize + kFrontPaws.y)},
-                                                       {58, LadderFoot(-ahead, kFrontPaws) + ahead * 10.0},
-                                                       {64, ahead * 290.0 + kUp * kFrontPaws.y}};
+    // frame 30), tipping over head first, down the rails, off at the foot and
+    // on into the middle of the cell, then round to face the ladder.
+    const std::vector<std::pair<double, Vec3>> path = {
+        {0, ladder + ahead * -kCellSize + kUp * kCellSize + front},
+        {18, ladder + ahead * -190.0 + kUp * (kCellSize + kFrontPaws.y)},
+        {52, ladder + LadderFoot(-ahead, kFrontPaws) + ahead * 10.0},
+        {70, ahead * -40.0 + kUp * kFrontPaws.y}};
     return Author(rig, frames, 1, [&](double f) {
-        const double tilt = Ease(f, 16, 30) * (1.0 - Ease(f, 52, 64));
-        const double round = Ease(f, 62, last);
+        const double tilt = Ease(f, 16, 30) * (1.0 - Ease(f, 46, 58));
+        const double round = Ease(f, 64, last);
         Pose pose;
-        Scurry(pose, f, last, 9, 0.5 + 0.5 * Bump(f, 0, 18) - 0.2 * round);
+        Scurry(pose, f, last, 9, 0.5 + 0.5 * Bump(f, 0, 18) + 0.4 * Bump(f, 52, 70) - 0.2 * round);
         pose.TurnAbout(kBody, kFrontPaws, kSide, kLadderPitch * tilt);
         const Vec3 place = Along(path, f) - front;
         Place(rig, pose, yaw + 180.0 * round, place * (1.0 - round));

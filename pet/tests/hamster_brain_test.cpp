@@ -46,10 +46,10 @@ TEST_F(SituationTest, NothingAheadAndTheFlagsOfTheHamster) {
 
 TEST_F(SituationTest, LadderLeadingDownWithThePartnerBelow) {
   Pair();
-  PutFloor(1, 1, 1);
-  Put(301, 1, 2, 0, 3);  // faces back toward a hamster facing 1
-  Place(m_a, {1, 1, 1}, 1);
-  Place(m_b, {1, 2, 0}, 2);
+  PutFloor(1, 0, 1);
+  Put(301, 1, 1, 0, 3);  // faces back toward a hamster facing 1
+  Place(m_a, {1, 0, 1}, 1);
+  Place(m_b, {1, 1, 0}, 2);
   m_a.BuildSituation();
   EXPECT_EQ(SetFlags(m_a), (std::set<int>{slot::kSex0, slot::kWayDownAhead, slot::kPartnerAhead,
                                           slot::kFacingAhead + 3, slot::kNothingUnder}));

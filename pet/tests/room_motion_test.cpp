@@ -141,6 +141,26 @@ TEST_F(RoomMotionTest, ADescentWithNothingBelowKeepsTheTopHamsterDrawnAndDecidin
   EXPECT_GT(CountPixels(m_room.GetPicture(), kHamsterColour.As555()), 0);
 }
 
+// The ladder fills its own cell: going down ends in the cell past it, where
+// the climb up begins, unless the partner stands there.
+TEST_F(RoomMotionTest, ADescentEndsAtTheLaddersFootNotInsideTheLadder) {
+  WriteMotion("h-d3", 78);
+  AddEntry("stand-3", {{"h-d3", 1, 0}});
+  Place(m_room, kFloorType, 1, 0, 1);
+  Place(m_room, kLadderType, 1, 1, 0, 3);
+  Pair({1, 0, 1}, 1, "stand-3", {0, 0, 0}, 2, "walk1");
+  m_room.NextMotion(m_hamster);
+  EXPECT_EQ(Brain().m_pos, (GridPos{1, 2, 0}));
+  EXPECT_EQ(Brain().m_szAction, "h-d3");
+  EXPECT_EQ(Brain().m_nFacing, 1) << "turned round to face the ladder";
+
+  Pose(*m_hamster, {1, 0, 1}, 1, "stand-3");
+  Pose(*m_partner, {1, 2, 0}, 2, "walk1");
+  m_room.NextMotion(m_hamster);
+  EXPECT_EQ(Brain().m_pos, (GridPos{1, 0, 1})) << "the partner bars the foot";
+  EXPECT_EQ(Brain().m_szAction, "stand-3");
+}
+
 TEST_F(RoomMotionTest, EatingAloneTakesOneUnitFromAFullTrayOnly) {
   AddEntry("t-eat1", {{"stand-3"}});
   CRoomObject* tray = Place(m_room, kTrayType, 1, 1, 0, 1, 3);

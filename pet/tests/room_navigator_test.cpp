@@ -81,38 +81,82 @@ TEST_F(RoomNavigatorTest, LadderAheadOnTheSameFloor)
 
 TEST_F(RoomNavigatorTest, UpperFloorAheadNeedsAPlateOrALadderDown)
 {
-    Plate(1, 1, 1);
-    // No plate ahead at (1, 2, 1): what stands below decides.
-    ExpectResult(Probe(1, 1, 1, 1), kNavNoFooting, 0);
-    Ladder(1, 2, 0, 3);  // faces back toward the hamster
-    ExpectResult(Probe(1, 1, 1, 1), kNavWayDown, 3);
-    m_grid.RemoveObjectAt(1, 2, 0);
-    Ladder(1, 2, 0, 1);  // faces away
-    ExpectResult(Probe(1, 1, 1, 1), kNavNoFooting, 0);
-    m_grid.RemoveObjectAt(1, 2, 0);
-    Put(kHouse, 1, 2, 0, 3);
-    ExpectResult(Probe(1, 1, 1, 1), kNavNoFooting, 0);
+    Plate(1, 0, 1);
+    // No plate ahead at (1, 1, 1): what stands below decides.
+    ExpectResult(Probe(1, 0, 1, 1), kNavNoFooting, 0);
+    Ladder(1, 1, 0, 3);  // faces back toward the hamster
+    ExpectResult(Probe(1, 0, 1, 1), kNavWayDown, 3);
+    m_grid.RemoveObjectAt(1, 1, 0);
+    Ladder(1, 1, 0, 1);  // faces away
+    ExpectResult(Probe(1, 0, 1, 1), kNavNoFooting, 0);
+    m_grid.RemoveObjectAt(1, 1, 0);
+    Put(kHouse, 1, 1, 0, 3);
+    ExpectResult(Probe(1, 0, 1, 1), kNavNoFooting, 0);
 
     // With a plate ahead, the object on it answers, whatever is below.
-    Plate(1, 2, 1);
-    ExpectResult(Probe(1, 1, 1, 1), kNavNothing, 0);
-    Put(kBottle, 1, 2, 1, 2);
-    ExpectResult(Probe(1, 1, 1, 1), kBottle, 2);
+    Plate(1, 1, 1);
+    ExpectResult(Probe(1, 0, 1, 1), kNavNothing, 0);
+    Put(kBottle, 1, 1, 1, 2);
+    ExpectResult(Probe(1, 0, 1, 1), kBottle, 2);
     EXPECT_EQ(m_closes.m_nRequests, 0);
 }
 
 TEST_F(RoomNavigatorTest, TopFloorWithoutPlatesBelowHasNoFooting)
 {
-    Plate(1, 1, 2);
-    Ladder(1, 2, 0, 3);
-    Ladder(1, 2, 1, 3);  // a ladder on floor 1 without a plate under it does not count
-    ExpectResult(Probe(1, 1, 2, 1), kNavNoFooting, 0);
+    Plate(1, 0, 2);
+    Plate(1, 2, 1);  // the ladder's foot
+    Ladder(1, 1, 0, 3);
+    Ladder(1, 1, 1, 3);  // a ladder on floor 1 without a plate under it does not count
+    ExpectResult(Probe(1, 0, 2, 1), kNavNoFooting, 0);
 
-    m_grid.RemoveObjectAt(1, 2, 1);
-    Plate(1, 2, 1);
-    ExpectResult(Probe(1, 1, 2, 1), kNavNoFooting, 0);
-    Ladder(1, 2, 1, 3);
-    ExpectResult(Probe(1, 1, 2, 1), kNavWayDown, 3);
+    m_grid.RemoveObjectAt(1, 1, 1);
+    Plate(1, 1, 1);
+    ExpectResult(Probe(1, 0, 2, 1), kNavNoFooting, 0);
+    Ladder(1, 1, 1, 3);
+    ExpectResult(Probe(1, 0, 2, 1), kNavWayDown, 3);
+}
+
+// The ladder fills its own cell: a hamster going down steps off into the cell
+// past it, which must be in the cage, have a floor and hold nothing.
+TEST_F(RoomNavigatorTest, AWayDownNeedsAClearCellAtTheLaddersFoot)
+{
+    struct Case {
+        const char* what;
+        GridPos from;
+        int facing;
+        GridPos ladder;
+        bool footPlate;
+        int footObject;
+        int code;
+    };
+    const Case cases[] = {
+        {"a clear floor at the foot", {1, 0, 1}, 1, {1, 1, 0}, false, 0, kNavWayDown},
+        {"the foot outside the cage", {1, 1, 1}, 1, {1, 2, 0}, false, 0, kNavNoFooting},
+        {"a tray at the foot", {1, 0, 1}, 1, {1, 1, 0}, false, 1001, kNavNoFooting},
+        {"a plate at the foot, a level up", {2, 1, 2}, 4, {1, 1, 1}, true, 0, kNavWayDown},
+        {"no plate at the foot, a level up", {2, 1, 2}, 4, {1, 1, 1}, false, 0, kNavNoFooting},
+        {"a house on the foot's plate", {2, 1, 2}, 4, {1, 1, 1}, true, kHouse, kNavNoFooting},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CCellGrid grid;
+        CRoomNavigator nav(grid);
+        grid.SetFloorAt(c.from.x, c.from.y, c.from.z, new CRoomObject(201, c.from.x, c.from.y, c.from.z, 1));
+        const int ladderFacing = CRoomNavigator::Opposite(c.facing);
+        grid.SetObjectAt(c.ladder.x, c.ladder.y, c.ladder.z,
+                         new CRoomObject(301, c.ladder.x, c.ladder.y, c.ladder.z, ladderFacing));
+        if (c.ladder.z > 0)
+            grid.SetFloorAt(c.ladder.x, c.ladder.y, c.ladder.z, new CRoomObject(201, c.ladder.x, c.ladder.y, c.ladder.z, 1));
+        const GridPos foot = CRoomNavigator::FootOfWayDown(c.from, c.facing);
+        if (InGrid(foot) && c.footPlate)
+            grid.SetFloorAt(foot.x, foot.y, foot.z, new CRoomObject(201, foot.x, foot.y, foot.z, 1));
+        if (InGrid(foot) && c.footObject != 0)
+            grid.SetObjectAt(foot.x, foot.y, foot.z, new CRoomObject(c.footObject, foot.x, foot.y, foot.z, 1));
+        EXPECT_EQ(nav.ProbeMove(c.from, c.facing).code, c.code);
+    }
+    EXPECT_EQ(CRoomNavigator::FootOfWayDown(GridPos{1, 0, 1}, 1), (GridPos{1, 2, 0}));
+    EXPECT_EQ(CRoomNavigator::FootOfWayDown(GridPos{2, 1, 2}, 4), (GridPos{0, 1, 1}));
+    EXPECT_EQ(m_closes.m_nRequests, 0);
 }
 
 TEST_F(RoomNavigatorTest, OwnCell)
