@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <new>
+#include <utility>
 
 #include "engine/model.h"
 #include "engine/rasterizer.h"
@@ -25,6 +26,14 @@ constexpr int kSolidHeaderWords = 4;
 
 constexpr int kNoRecord = -1;
 
+constexpr std::uint64_t kDigestStart = 0xcbf29ce484222325ull;
+
+// One value more into a digest (FNV-1a over 64-bit values).
+std::uint64_t Mix(std::uint64_t digest, std::uint64_t value) {
+    constexpr std::uint64_t kPrime = 0x100000001b3ull;
+    return (digest ^ value) * kPrime;
+}
+
 bool OnScreen(std::int64_t coordinate) {
     return coordinate >= -CPrimitiveList::kScreenLimit && coordinate <= CPrimitiveList::kScreenLimit;
 }
@@ -32,8 +41,12 @@ bool OnScreen(std::int64_t coordinate) {
 }  // namespace
 
 CPrimitiveList::CPrimitiveList()
-    : m_projected(kInitialVertices), m_buffer(kInitialBufferBytes / 4) {
+    : m_projected(kInitialVertices), m_buffer(kInitialBufferBytes / 4), m_nDigest(kDigestStart) {
     ResetBounds();
+}
+
+std::uint64_t CPrimitiveList::TakeDigest() {
+    return std::exchange(m_nDigest, kDigestStart);
 }
 
 void CPrimitiveList::SetDepthBuckets(int count, float nearZ, float farZ) {
@@ -133,9 +146,11 @@ std::int32_t CPrimitiveList::BeginRecord(float depth, int count, const int* xy, 
     out[kNext] = m_bucketHeads[static_cast<std::size_t>(bucket)];
     out[kCount] = count;
     const int header = type == PRIM_FLAT || type == PRIM_CHECKER ? kSolidHeaderWords : kTexturedHeaderWords;
+    m_nDigest = Mix(Mix(Mix(m_nDigest, static_cast<std::uint64_t>(bucket)), type), static_cast<std::uint64_t>(count));
     for (int i = 0; i < 2 * count; i += 2) {
         out[header + i] = corners[i];
         out[header + i + 1] = corners[i + 1];
+        m_nDigest = Mix(m_nDigest, static_cast<std::uint32_t>(corners[i]) | std::uint64_t{static_cast<std::uint32_t>(corners[i + 1])} << 32);
         m_nMinX = std::min(m_nMinX, corners[i]);
         m_nMaxX = std::max(m_nMaxX, corners[i]);
         m_nMinY = std::min(m_nMinY, corners[i + 1]);
@@ -159,6 +174,15 @@ void CPrimitiveList::AddPolygon(float depth, int count, const int* xy, const int
     out[kTextureSlot] = m_nTextureSlot;
     out[kPitch] = m_nTextureSlot >= 0 ? m_textures[static_cast<std::size_t>(m_nTextureSlot)].pitch : 0;
     std::copy(uv, uv + 2 * count, out + kTexturedHeaderWords + 2 * count);
+    if (m_nTextureSlot >= 0) {
+        const TextureRef& texture = m_textures[static_cast<std::size_t>(m_nTextureSlot)];
+        m_nDigest = Mix(Mix(Mix(m_nDigest, reinterpret_cast<std::uintptr_t>(texture.texels)),
+                            static_cast<std::uint32_t>(texture.pitch)),
+                        static_cast<std::uint32_t>(texture.height));
+    }
+    for (int i = 0; i < 2 * count; i += 2) {
+        m_nDigest = Mix(m_nDigest, static_cast<std::uint32_t>(uv[i]) | std::uint64_t{static_cast<std::uint32_t>(uv[i + 1])} << 32);
+    }
 }
 
 void CPrimitiveList::AddSolidPolygon(float depth, int count, const int* xy, std::uint16_t colour,
@@ -169,6 +193,7 @@ void CPrimitiveList::AddSolidPolygon(float depth, int count, const int* xy, std:
     const std::int32_t record = BeginRecord(depth, count, xy, type, kSolidHeaderWords + 2 * count);
     if (record != kNoRecord) {
         m_buffer[static_cast<std::size_t>(record) + kColour] = colour;
+        m_nDigest = Mix(m_nDigest, colour);
     }
 }
 

@@ -67,6 +67,11 @@ public:
     // 0 when nothing was added since the reset; else 1 with the smallest and
     // largest corner x and y (inclusive, offset included).
     int GetBounds(int& left, int& top, int& right, int& bottom) const;
+    // A digest of what was added since the last call (each polygon's bucket,
+    // type, corners, texture coordinates and texture, or colour), which then
+    // starts again: equal digests of a model drawn twice tell that it was
+    // drawn the same.
+    std::uint64_t TakeDigest();
 
     // Adds every visible polygon of the posed model as seen by the camera. The
     // texture (not owned) must outlive the next Draw.
@@ -123,5 +128,6 @@ private:
     int m_nOffsetY = 0;
     int m_nMinX, m_nMinY, m_nMaxX, m_nMaxY;
     bool m_bDrawAllKeyed = false;
+    std::uint64_t m_nDigest = 0;
     std::function<void(const DrawnRecord&)> m_observer;
 };

@@ -43,23 +43,39 @@ CFigure* CCellGrid::GetMarkerAt(int x, int y, int z) const { return Read(CellAt(
 
 bool CCellGrid::SetObjectAt(int x, int y, int z, CFigure* figure)
 {
+    ++m_nChanges;
     return Write(CellAt(x, y, z), &GridCell::m_pObject, figure);
 }
 bool CCellGrid::SetFloorAt(int x, int y, int z, CFigure* figure)
 {
+    ++m_nChanges;
     return Write(CellAt(x, y, z), &GridCell::m_pFloor, figure);
 }
 bool CCellGrid::SetMarkerAt(int x, int y, int z, CFigure* figure)
 {
+    ++m_nChanges;
     return Write(CellAt(x, y, z), &GridCell::m_pMarker, figure);
 }
 
-void CCellGrid::RemoveObjectAt(int x, int y, int z) { Destroy(CellAt(x, y, z), &GridCell::m_pObject); }
-void CCellGrid::RemoveFloorAt(int x, int y, int z) { Destroy(CellAt(x, y, z), &GridCell::m_pFloor); }
-void CCellGrid::RemoveMarkerAt(int x, int y, int z) { Destroy(CellAt(x, y, z), &GridCell::m_pMarker); }
+void CCellGrid::RemoveObjectAt(int x, int y, int z)
+{
+    ++m_nChanges;
+    Destroy(CellAt(x, y, z), &GridCell::m_pObject);
+}
+void CCellGrid::RemoveFloorAt(int x, int y, int z)
+{
+    ++m_nChanges;
+    Destroy(CellAt(x, y, z), &GridCell::m_pFloor);
+}
+void CCellGrid::RemoveMarkerAt(int x, int y, int z)
+{
+    ++m_nChanges;
+    Destroy(CellAt(x, y, z), &GridCell::m_pMarker);
+}
 
 void CCellGrid::DeleteContents()
 {
+    ++m_nChanges;
     for (GridCell& cell : m_cells) {
         delete cell.m_pObject;
         delete cell.m_pFloor;
@@ -68,6 +84,7 @@ void CCellGrid::DeleteContents()
 
 void CCellGrid::Clear()
 {
+    ++m_nChanges;
     for (GridCell& cell : m_cells)
         cell = GridCell{};
 }

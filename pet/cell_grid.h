@@ -46,9 +46,14 @@ public:
     // floor plate. False outside the grid.
     bool IsWalkable(int x, int y, int z) const;
 
+    // Grows with every figure set or removed: what was drawn of the cage
+    // before may no longer be there.
+    unsigned Changes() const { return m_nChanges; }
+
 private:
     GridCell* CellAt(int x, int y, int z);
     const GridCell* CellAt(int x, int y, int z) const;
 
     GridCell m_cells[kGridCellCount];
+    unsigned m_nChanges = 0;
 };

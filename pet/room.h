@@ -12,6 +12,7 @@
 #include "engine/primitive_list.h"
 #include "engine/rasterizer.h"
 #include "pet/cell_grid.h"
+#include "pet/drawn_figures.h"
 #include "pet/grid_pos.h"
 #include "pet/room_picture.h"
 #include "platform/core/picture16.h"
@@ -50,12 +51,12 @@ class CRoom {
 
   bool CreateVRAM(int width, int height);
   void ReleaseVRAM();
-  // Key colour where the figures were drawn last.
+  // Key colour over the whole picture; the next step draws it whole.
   void ClearVRAM();
   bool LoadBackground(const std::string& path);
   void ReleaseBackground();
-  // Key pixels show the background, where the figures were and are now; the
-  // half-size copy follows in the small window.
+  // Key pixels show the background; the half-size copy follows in the small
+  // window.
   void Compose();
   // The half-size copy made again from the picture as it stands: the small
   // window shows the cage at once after a switch from the big one, with no
@@ -63,9 +64,16 @@ class CRoom {
   void MakeHalfPicture();
 
   const platform::Picture16& GetPicture() const { return m_picture; }
-  // Sees every polygon the room draws, in drawing order (tools only).
-  void SetDrawObserver(std::function<void(const DrawnRecord&)> observer) {
-    m_list.SetDrawObserver(std::move(observer));
+  // Where the last step changed the picture (within its size; empty when
+  // nothing changed).
+  const PictureArea& GetChangedArea() const { return m_changedArea; }
+  // Each step draws the whole picture again instead of where figures were
+  // drawn otherwise than in the step before; the pictures are the same.
+  void SetWholeRedraw(bool whole) { m_bAlwaysWhole = whole; }
+  // Sees every polygon the room draws, in drawing order (tools only); run
+  // with whole redraws, each step shows every polygon once.
+  void SetDrawObserver(const std::function<void(const DrawnRecord&)>& observer) {
+    for (CPrimitiveList& list : m_passes) list.SetDrawObserver(observer);
   }
   const platform::Picture16& GetBackground() const { return m_back; }
   const platform::Picture16& GetHalfPicture() const { return m_half; }
@@ -74,7 +82,7 @@ class CRoom {
   void Step();
   // A room stepped unseen (the life simulator) moves and decides exactly as
   // a shown one but draws nothing.
-  void SetDrawing(bool drawing) { m_bDrawing = drawing; }
+  void SetDrawing(bool drawing);
 
   // --- Slots (room.cpp) ---
   // Slot 0 or 1 for n = 1 or 2; null when empty or for any other n.
@@ -192,8 +200,18 @@ class CRoom {
     bool drawn = false;
   };
   void StepHamsters(int z, HamsterTickState (&states)[kRoomSlots]);
-  void DrawFigure(CFigure& figure, int frame);
-  void FlushLevel();
+  // Into the render list of the current pass; a hamster's coat may change
+  // in place, so it is drawn again every tick.
+  void DrawFigure(CFigure& figure, int frame, bool alwaysAgain = false);
+  void BeginDrawing();
+  // Floor plates lie under everything else of their level, and each level is
+  // painted over the levels below it.
+  enum class Layer { kFloorPlates, kFigures };
+  void SetPass(int z, Layer layer);
+  // Draws the render lists where the picture may have changed, and composes
+  // and copies what it drew.
+  void DrawChanges();
+  void DrawArea(const PictureArea& area);
   // Starts the action, padded to a multiple of 39 frames.
   void StartAction(CHamsterFigure& hamster, const std::string& action);
   void DecideAlone(CHamsterFigure& hamster, int endedLength, bool alone);
@@ -206,15 +224,28 @@ class CRoom {
   bool BuildScene();
   bool LoadObjectModels();
 
+  static constexpr int kPassCount = 2 * kGridSide;
+
   CCamera m_camera;
-  CPrimitiveList m_list;
+  // One render list per pass, drawn in this order: each level's floor plates,
+  // then its objects and hamsters.
+  CPrimitiveList m_passes[kPassCount];
+  int m_nPass = 0;
   CRasterizer m_rasterizer;
   platform::Picture16 m_picture;
   platform::Picture16 m_back;
   platform::Picture16 m_half;
-  // Where the picture may hold figures' pixels; elsewhere it is the
-  // background already.
-  PictureArea m_figuresArea;
+  CDrawnFigures m_drawnFigures;
+  std::vector<PictureArea> m_changedAreas;
+  PictureArea m_changedArea;
+  // The next step draws the whole picture: it holds nothing of the figures
+  // yet, or they changed in a way no digest tells.
+  bool m_bWholeRedraw = true;
+  bool m_bAlwaysWhole = false;
+  // The half-size copy was not kept while the big window showed.
+  bool m_bHalfStale = true;
+  unsigned m_nGridChanges = 0;
+  bool m_bHiddenDrawn = false;
   std::unique_ptr<CHamsterFigure> m_pSlots[kRoomSlots];
   std::unique_ptr<CCellGrid> m_pGrid;
   int m_nCage;

@@ -225,3 +225,17 @@ void MakeHalfSizeCopy(const platform::Picture16& picture, platform::Picture16& h
   StretchBlt16(picture.Pixels(), half.Pixels(), picture.Pitch(), half.Pitch(), 0, 0, kHalfStep, kHalfStep,
                kRoomHalfWidth, kRoomHalfHeight);
 }
+
+PictureArea HalfSizeArea(const PictureArea& area) {
+  const auto half = [](int value) { return (std::max(value, 0) + 1) / 2; };
+  PictureArea out{half(area.left), half(area.top), std::min(half(area.right), kRoomHalfWidth),
+                  std::min(half(area.bottom), kRoomHalfHeight)};
+  return out.IsEmpty() ? PictureArea{} : out;
+}
+
+void MakeHalfSizeCopy(const platform::Picture16& picture, platform::Picture16& half, const PictureArea& area) {
+  const PictureArea out = HalfSizeArea(area);
+  if (out.IsEmpty() || !half.IsCreated()) return;
+  StretchBlt16(picture.Row(2 * out.top) + 2 * out.left, half.Row(out.top) + out.left, picture.Pitch(), half.Pitch(), 0,
+               0, kHalfStep, kHalfStep, out.right - out.left, out.bottom - out.top);
+}

@@ -41,6 +41,7 @@ struct PictureArea {
   int right = 0;
   int bottom = 0;
   bool IsEmpty() const { return left >= right || top >= bottom; }
+  bool operator==(const PictureArea&) const = default;
 };
 PictureArea WholePicture(const platform::Picture16& picture);
 // The smallest area holding both (an empty one adds nothing).
@@ -54,3 +55,7 @@ void ComposeWithBackground(platform::Picture16& picture, const platform::Picture
 // The half-size copy of a full cage picture: half pixel (x, y) is picture pixel
 // (2x, 2y). half is created at 235 x 238 when it is not yet.
 void MakeHalfSizeCopy(const platform::Picture16& picture, platform::Picture16& half);
+// The half pixels whose picture pixels lie within the area.
+PictureArea HalfSizeArea(const PictureArea& area);
+// Only the half pixels of HalfSizeArea(area) are copied; half exists.
+void MakeHalfSizeCopy(const platform::Picture16& picture, platform::Picture16& half, const PictureArea& area);

@@ -44,10 +44,12 @@ bool LoadRoomObjectAssets(CRoomObject& object, bool emptyTray) {
 bool CRoom::Create() {
   m_camera.SetOrthographic(kCameraScale);
   m_camera.SetLocal(LookAt(g_RoomEye, g_RoomTarget, 0.0f));
-  m_list.SetDepthBuckets(kDepthBuckets, kNearDepth, kFarDepth);
-  m_list.SetScreenOffset(kRoomWidth / 2 - 5, kRoomHeight / 2 + 5);
-  // Every polygon of the game is keyed: texel 0xFFFF is never drawn.
-  m_list.SetDrawAllKeyed(true);
+  for (CPrimitiveList& list : m_passes) {
+    list.SetDepthBuckets(kDepthBuckets, kNearDepth, kFarDepth);
+    list.SetScreenOffset(kRoomWidth / 2 - 5, kRoomHeight / 2 + 5);
+    // Every polygon of the game is keyed: texel 0xFFFF is never drawn.
+    list.SetDrawAllKeyed(true);
+  }
   m_rasterizer.SetKeyTexel(kRoomKeyColour);
   return LoadScene();
 }
@@ -140,23 +142,28 @@ bool CRoom::CreateVRAM(int width, int height) {
   m_rasterizer.SetMode(CRasterizer::kMode16);
   m_rasterizer.SetClip(0, height, 0, width);
   m_rasterizer.SetTarget(m_picture.Pixels(), width);
-  m_figuresArea = WholePicture(m_picture);
+  m_bWholeRedraw = true;
   return true;
 }
 
 void CRoom::ReleaseVRAM() {
   m_picture.Release();
-  m_figuresArea = {};
   m_rasterizer.SetTarget(nullptr, 0);
+  m_drawnFigures.Forget();
+  m_changedArea = {};
+  m_bWholeRedraw = true;
 }
 
-// Elsewhere the picture holds the composed background already.
-void CRoom::ClearVRAM() { FillArea(m_picture, m_figuresArea, kRoomKeyColour); }
+void CRoom::ClearVRAM() {
+  FillArea(m_picture, WholePicture(m_picture), kRoomKeyColour);
+  m_bWholeRedraw = true;
+}
 
 bool CRoom::LoadBackground(const std::string& path) {
   ReleaseBackground();
   if (!LoadBackgroundBmp(m_back, platform::GamePath::Resolve(path).string())) return false;
-  m_figuresArea = WholePicture(m_picture);
+  m_bWholeRedraw = true;
+  m_bHalfStale = true;
   if (m_half.Create(kRoomHalfWidth, kRoomHalfHeight)) return true;
   ReleaseBackground();
   return false;
@@ -169,23 +176,14 @@ void CRoom::ReleaseBackground() {
 
 void CRoom::Compose() {
   if (!m_picture.IsCreated()) return;
-  // What the figures covered last time and now; a pixel more each way for
-  // the rasterizer's rounding.
-  PictureArea drawn;
-  if (m_list.GetBounds(drawn.left, drawn.top, drawn.right, drawn.bottom)) {
-    const PictureArea whole = WholePicture(m_picture);
-    drawn = {std::max(drawn.left - 1, 0), std::max(drawn.top - 1, 0), std::min(drawn.right + 2, whole.right),
-             std::min(drawn.bottom + 2, whole.bottom)};
-    if (drawn.IsEmpty()) drawn = {};
-  }
-  const PictureArea changed = Union(m_figuresArea, drawn);
-  m_figuresArea = drawn;
   if (m_back.IsCreated() && m_back.Width() == m_picture.Width() && m_back.Height() == m_picture.Height()) {
-    ComposeWithBackground(m_picture, m_back, changed);
+    ComposeWithBackground(m_picture, m_back, WholePicture(m_picture));
   }
   if (!g_bBigFrame) MakeHalfPicture();
 }
 
 void CRoom::MakeHalfPicture() {
-  if (m_picture.Width() == kRoomWidth && m_picture.Height() == kRoomHeight) MakeHalfSizeCopy(m_picture, m_half);
+  if (m_picture.Width() != kRoomWidth || m_picture.Height() != kRoomHeight) return;
+  MakeHalfSizeCopy(m_picture, m_half);
+  m_bHalfStale = false;
 }

@@ -66,19 +66,6 @@ bool IsPlayAction(const std::string& action) {
 
 }  // namespace
 
-void CRoom::DrawFigure(CFigure& figure, int frame) {
-  if (!m_bDrawing) return;
-  figure.SetFrame(frame);
-  if (CModel* model = figure.GetModel()) m_list.AddModel(*model, m_camera, figure.GetTexture());
-}
-
-void CRoom::FlushLevel() {
-  // Drawing and clearing walk every depth bucket: not worth it for nothing.
-  if (m_list.UsedBytes() == 0) return;
-  m_list.Draw(m_rasterizer);
-  m_list.Clear();
-}
-
 void CRoom::Step() {
   if (!m_bSceneLoaded) return;
   if (m_bReturnPending && m_nHamsters == 0) CompleteReturn();
@@ -92,27 +79,23 @@ void CRoom::Step() {
     }
     m_bRedraw = false;
   }
-  if (m_bDrawing) ClearVRAM();
-  m_list.Clear();
-  m_list.ResetBounds();
+  BeginDrawing();
   // A hamster whose level changes in this tick is stepped once.
   HamsterTickState states[kRoomSlots];
   for (int z = 0; z < kGridSide; ++z) {
     if (z > 0 && m_bDrawing) {
-      // Floor plates lie under everything else of their level.
+      SetPass(z, Layer::kFloorPlates);
       for (int x = 0; x < kGridSide; ++x) {
         for (int y = 0; y < kGridSide; ++y) {
           if (CFigure* floor = m_pGrid->GetFloorAt(x, y, z)) DrawFigure(*floor, 0);
         }
       }
-      FlushLevel();
     }
+    SetPass(z, Layer::kFigures);
     StepObjects(z);
     StepHamsters(z, states);
-    // Each level is painted over the levels below it.
-    FlushLevel();
   }
-  if (m_bDrawing) Compose();
+  if (m_bDrawing) DrawChanges();
 }
 
 void CRoom::StepObjects(int z) {
@@ -129,6 +112,8 @@ void CRoom::StepObjects(int z) {
         object->Reset();
         LoadRoomObjectAssets(*object, true);
         object->m_bEmptyModel = true;
+        // Its new picture may take the old one's place in memory.
+        m_bWholeRedraw = true;
       }
       if (object->GetModel() == nullptr) continue;
       if (object->GetClass() == kPlayClass) {
@@ -191,7 +176,7 @@ void CRoom::StepHamsters(int z, HamsterTickState (&states)[kRoomSlots]) {
     if (DrawnLevel(*hamster, *brain) != z) continue;
     state.decided = true;
     state.drawn = true;
-    DrawFigure(*hamster, hamster->m_nFrame);
+    DrawFigure(*hamster, hamster->m_nFrame, true);
     hamster->m_nFrame += g_nSpeed;
   }
 }

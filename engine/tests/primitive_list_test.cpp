@@ -357,3 +357,36 @@ TEST(PrimitiveListTest, BufferGrowsOnlyWhenAModelMightNotFit) {
 }
 
 }  // namespace
+
+namespace {
+
+// The digest tells polygons added alike from any that differ in what a
+// picture would show of them, and starts again once taken.
+TEST(PrimitiveListTest, TheDigestTellsPolygonsAddedAlikeFromAnyThatDiffer) {
+    CPrimitiveList list;
+    list.SetDepthBuckets(100, 0.0f, 100.0f);
+    const int uv[] = {0, 0, 7, 0, 0, 7};
+    const int otherUv[] = {0, 0, 7, 1, 0, 7};
+    const int moved[] = {10, 20, 30, 5, 15, 41};
+    const auto digest = [&list](float depth, const int* xy, const int* texels, int attribute) {
+        list.AddPolygon(depth, 3, xy, texels, attribute);
+        return list.TakeDigest();
+    };
+    const std::uint64_t first = digest(10.0f, kTriangle, uv, 0);
+    EXPECT_EQ(digest(10.0f, kTriangle, uv, 0), first) << "added alike";
+    EXPECT_EQ(digest(10.5f, kTriangle, uv, 0), first) << "a depth in the same bucket";
+    EXPECT_NE(digest(20.0f, kTriangle, uv, 0), first) << "another bucket";
+    EXPECT_NE(digest(10.0f, moved, uv, 0), first) << "a corner moved";
+    EXPECT_NE(digest(10.0f, kTriangle, otherUv, 0), first) << "other texels";
+    EXPECT_NE(digest(10.0f, kTriangle, uv, POLY_KEYED), first) << "another type";
+    list.AddSolidPolygon(10.0f, 3, kTriangle, 0x1234, PRIM_FLAT);
+    const std::uint64_t solid = list.TakeDigest();
+    list.AddSolidPolygon(10.0f, 3, kTriangle, 0x1235, PRIM_FLAT);
+    EXPECT_NE(list.TakeDigest(), solid) << "another colour";
+    list.AddPolygon(10.0f, 3, kTriangle, uv, 0);
+    list.AddPolygon(10.0f, 3, kTriangle, uv, 0);
+    EXPECT_NE(list.TakeDigest(), first) << "twice is not once";
+    EXPECT_EQ(list.TakeDigest(), list.TakeDigest()) << "nothing added since";
+}
+
+}  // namespace

@@ -121,13 +121,17 @@ CMainFrame::~CMainFrame() {
 }
 
 bool CMainFrame::Tick() {
+  // Whatever changed the picture outside the room's steps (a new scene, the
+  // other window size) is copied whole.
+  const bool wasStale = m_bScreenStale;
   // What a dialog does to the cage meanwhile shows at the next paint.
   m_bScreenStale = true;
   if (g_bModalOpen) return true;
   theApp.UpdateClock();
   // The clock's events may have opened a dialog or ended the game.
   if (g_bModalOpen || m_bCloseConfirmed) return true;
-  if (m_pRoom != nullptr && m_pRoom->HasScene()) m_pRoom->Step();
+  const bool stepped = m_pRoom != nullptr && m_pRoom->HasScene();
+  if (stepped) m_pRoom->Step();
   if (m_pToggleMain != nullptr && m_pToggleCage != nullptr) {
     SetToggleState(*m_pToggleMain, g_bMainShow);
     SetToggleState(*m_pToggleCage, g_bCageShow);
@@ -135,7 +139,15 @@ bool CMainFrame::Tick() {
   // Only what changed is painted; the toggles are children and repaint with
   // the picture under them.
   m_bScreenStale = false;
-  const QRect changed = m_screen.Update(ShownPicture16());
+  const platform::Picture16& shown = ShownPicture16();
+  QRect changed;
+  if (wasStale || !stepped) {
+    changed = m_screen.Update(shown);
+  } else {
+    const PictureArea stepArea = m_pRoom->GetChangedArea();
+    const PictureArea area = IsBigLayout() ? stepArea : HalfSizeArea(stepArea);
+    changed = m_screen.Update(shown, QRect(area.left, area.top, area.right - area.left, area.bottom - area.top));
+  }
   if (!changed.isEmpty()) update(changed);
   return true;
 }

@@ -16,6 +16,10 @@ std::uint32_t Widen555(std::uint16_t pixel) {
 }  // namespace
 
 QRect ScreenCopy::Update(const platform::Picture16& picture) {
+  return Update(picture, QRect(0, 0, picture.Width(), picture.Height()));
+}
+
+QRect ScreenCopy::Update(const platform::Picture16& picture, const QRect& area) {
   if (!picture.IsCreated()) {
     m_image = QImage();
     m_last.clear();
@@ -35,17 +39,22 @@ QRect ScreenCopy::Update(const platform::Picture16& picture) {
     }
     return {0, 0, width, height};
   }
+  const QRect within = area.intersected(QRect(0, 0, width, height));
+  if (within.isEmpty()) return {};
+  const int areaLeft = within.left();
+  const int areaRight = within.right() + 1;
+  const auto areaPixels = static_cast<std::size_t>(areaRight - areaLeft);
   int left = width;
   int right = -1;
   int top = height;
   int bottom = -1;
-  for (int y = 0; y < height; ++y) {
+  for (int y = within.top(); y <= within.bottom(); ++y) {
     const std::uint16_t* in = picture.Row(y);
     std::uint16_t* last = m_last.data() + rowPixels * static_cast<std::size_t>(y);
-    if (std::memcmp(in, last, rowPixels * sizeof(std::uint16_t)) == 0) continue;
-    int first = 0;
+    if (std::memcmp(in + areaLeft, last + areaLeft, areaPixels * sizeof(std::uint16_t)) == 0) continue;
+    int first = areaLeft;
     while (in[first] == last[first]) ++first;
-    int end = width;
+    int end = areaRight;
     while (in[end - 1] == last[end - 1]) --end;
     auto* out = reinterpret_cast<std::uint32_t*>(m_image.scanLine(y));
     std::transform(in + first, in + end, out + first, Widen555);

@@ -16,6 +16,9 @@ class ScreenCopy {
   // when the copy had another size, an empty rect when nothing changed. An
   // empty picture empties the copy.
   QRect Update(const platform::Picture16& picture);
+  // The same, where the caller knows that nothing outside `area` (in the
+  // picture's pixels) changed since the last copy.
+  QRect Update(const platform::Picture16& picture, const QRect& area);
   const QImage& Image() const { return m_image; }
 
  private:

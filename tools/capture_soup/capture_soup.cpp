@@ -128,6 +128,8 @@ int main(int argc, char** argv) {
   soup.height = kRoomHeight;
   soup.key = kRoomKeyColour;
   SoupRecorder recorder(soup);
+  // Every polygon of the tick, each once.
+  room.SetWholeRedraw(true);
   room.SetDrawObserver([&recorder](const DrawnRecord& record) { recorder.Record(record); });
   room.Step();
   room.SetDrawObserver(nullptr);

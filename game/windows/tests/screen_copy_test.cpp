@@ -43,6 +43,23 @@ TEST(ScreenCopyTest, OnlyTheBoundsOfTheChangedPixelsAreAnswered) {
   EXPECT_EQ(screen.Image().size(), QSize(20, 15));
 }
 
+// The room tells where its step changed the picture: only there is it
+// compared and copied, and a change at that area's edges still shows.
+TEST(ScreenCopyTest, AGivenAreaIsAllThatIsComparedAndCopied) {
+  platform::Picture16 picture;
+  ASSERT_TRUE(picture.Create(40, 30, 0x1234));
+  ScreenCopy screen;
+  ASSERT_EQ(screen.Update(picture, QRect(10, 10, 5, 5)), QRect(0, 0, 40, 30)) << "a first copy is whole";
+  picture.Row(10)[10] = 0;
+  picture.Row(14)[14] = 0;
+  picture.Row(20)[30] = 0;
+  EXPECT_EQ(screen.Update(picture, QRect(10, 10, 5, 5)), QRect(QPoint(10, 10), QPoint(14, 14)));
+  EXPECT_EQ(screen.Image().pixel(14, 14), qRgb(0, 0, 0));
+  EXPECT_NE(screen.Image().pixel(30, 20), qRgb(0, 0, 0)) << "outside the area";
+  EXPECT_EQ(screen.Update(picture, QRect(25, 15, 100, 100)), QRect(30, 20, 1, 1)) << "an area past the picture";
+  EXPECT_TRUE(screen.Update(picture, QRect()).isEmpty());
+}
+
 TEST(ScreenCopyTest, NoPictureLeavesNoImage) {
   platform::Picture16 picture;
   ASSERT_TRUE(picture.Create(4, 4));
