@@ -279,6 +279,28 @@ void CPrimitiveList::AddModel(CModel& model, CCamera& camera, const CTexture* te
 }
 
 void CPrimitiveList::Draw(CRasterizer& rasterizer) const {
+    DrawWhere(rasterizer, [](const std::int32_t*) { return true; });
+}
+
+void CPrimitiveList::Draw(CRasterizer& rasterizer, int left, int top, int right, int bottom) const {
+    DrawWhere(rasterizer, [left, top, right, bottom](const std::int32_t* words) {
+        const int count = words[kCount];
+        const int type = words[kType];
+        const int* xy = words + (type == PRIM_FLAT || type == PRIM_CHECKER ? kSolidHeaderWords : kTexturedHeaderWords);
+        int minX = xy[0], maxX = xy[0], minY = xy[1], maxY = xy[1];
+        for (int i = 2; i < 2 * count; i += 2) {
+            minX = std::min(minX, xy[i]);
+            maxX = std::max(maxX, xy[i]);
+            minY = std::min(minY, xy[i + 1]);
+            maxY = std::max(maxY, xy[i + 1]);
+        }
+        // A pixel more each way for the rasterizer's rounding.
+        return maxX + 1 >= left && minX - 1 < right && maxY + 1 >= top && minY - 1 < bottom;
+    });
+}
+
+template <class Keep>
+void CPrimitiveList::DrawWhere(CRasterizer& rasterizer, Keep keep) const {
     if (m_nNearestBucket > m_nFarthestBucket) {
         return;
     }
@@ -291,7 +313,9 @@ void CPrimitiveList::Draw(CRasterizer& rasterizer) const {
             const int bucket = word * kBucketsPerWord + bit;
             for (std::int32_t record = m_bucketHeads[static_cast<std::size_t>(bucket)]; record != kNoRecord;) {
                 const std::int32_t* words = &m_buffer[static_cast<std::size_t>(record)];
-                DrawRecord(rasterizer, words);
+                if (keep(words)) {
+                    DrawRecord(rasterizer, words);
+                }
                 record = words[kNext];
             }
         }

@@ -83,6 +83,10 @@ public:
     // pixel (PRIM_CHECKER); dropped like AddPolygon.
     void AddSolidPolygon(float depth, int count, const int* xy, std::uint16_t colour, PrimitiveType type);
     void Draw(CRasterizer& rasterizer) const;
+    // Only the records that can write a pixel of columns left <= x < right
+    // and rows top <= y < bottom, for a rasterizer clipped to them: the
+    // pixels there are the ones Draw gives.
+    void Draw(CRasterizer& rasterizer, int left, int top, int right, int bottom) const;
     // Called with every record Draw draws, just before it is drawn; none by default.
     void SetDrawObserver(std::function<void(const DrawnRecord&)> observer) { m_observer = std::move(observer); }
 
@@ -105,6 +109,8 @@ private:
     std::int32_t BeginRecord(float depth, int count, const int* xy, PrimitiveType type, int words);
     bool Reserve(int bytes);
     void DrawRecord(CRasterizer& rasterizer, const std::int32_t* words) const;
+    template <class Keep>
+    void DrawWhere(CRasterizer& rasterizer, Keep keep) const;
 
     std::vector<ProjectedVertex> m_projected;
     std::vector<std::int32_t> m_buffer;

@@ -71,7 +71,13 @@ void CRoom::DrawChanges() {
 void CRoom::DrawArea(const PictureArea& area) {
   FillArea(m_picture, area, kRoomKeyColour);
   m_rasterizer.SetClip(area.top, area.bottom, area.left, area.right);
-  for (const CPrimitiveList& list : m_passes) list.Draw(m_rasterizer);
+  for (const CPrimitiveList& list : m_passes) {
+    if (area == WholePicture(m_picture)) {
+      list.Draw(m_rasterizer);
+    } else {
+      list.Draw(m_rasterizer, area.left, area.top, area.right, area.bottom);
+    }
+  }
   if (m_back.IsCreated() && m_back.Width() == m_picture.Width() && m_back.Height() == m_picture.Height()) {
     ComposeWithBackground(m_picture, m_back, area);
   }

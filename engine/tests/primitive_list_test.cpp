@@ -390,3 +390,41 @@ TEST(PrimitiveListTest, TheDigestTellsPolygonsAddedAlikeFromAnyThatDiffer) {
 }
 
 }  // namespace
+
+namespace {
+
+// Drawn within a rectangle, only the records that can reach it go to the
+// rasterizer, and the rectangle's pixels are the ones a whole draw gives.
+TEST(PrimitiveListTest, DrawnWithinARectangleOnlyRecordsReachingItAreDrawnAndItsPixelsAreTheSame) {
+    CPrimitiveList list;
+    list.SetDepthBuckets(10, 0.0f, 10.0f);
+    for (int i = 0; i < 6; ++i) list.AddSolidPolygon(1.0f + i, 4, Square(6 * i).data(), static_cast<std::uint16_t>(i + 1), PRIM_FLAT);
+    const int big[] = {0, 0, 36, 0, 0, 6};
+    list.AddSolidPolygon(9.0f, 3, big, 9, PRIM_FLAT);
+    int drawn = 0;
+    list.SetDrawObserver([&drawn](const DrawnRecord&) { ++drawn; });
+    TestCanvas whole(36, 6);
+    CRasterizer all = whole.Rasterizer();
+    list.Draw(all);
+    ASSERT_EQ(drawn, 7);
+    struct Case {
+        int left, right;
+        int records;
+    };
+    // The squares span x 0..6, 6..12, ...; a pixel more each way reaches the
+    // neighbours whose corners lie on the rectangle's edges.
+    for (const Case c : {Case{13, 17, 3}, Case{12, 18, 4}, Case{0, 36, 7}, Case{20, 21, 2}}) {
+        SCOPED_TRACE(c.left);
+        drawn = 0;
+        TestCanvas part(36, 6);
+        CRasterizer clipped = part.Rasterizer();
+        clipped.SetClip(0, 6, c.left, c.right);
+        list.Draw(clipped, c.left, 0, c.right, 6);
+        EXPECT_EQ(drawn, c.records);
+        for (int y = 0; y < 6; ++y) {
+            for (int x = c.left; x < c.right; ++x) ASSERT_EQ(part.At(x, y), whole.At(x, y)) << x << "," << y;
+        }
+    }
+}
+
+}  // namespace
