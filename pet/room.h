@@ -205,8 +205,10 @@ class CRoom {
   void DrawFigure(CFigure& figure, int frame, bool alwaysAgain = false);
   void BeginDrawing();
   // Floor plates lie under everything else of their level, and each level is
-  // painted over the levels below it.
-  enum class Layer { kFloorPlates, kFigures };
+  // painted over the levels below it. A hamster in a house lies inside it:
+  // drawn before the level's objects, it is hidden wherever the house's walls
+  // cover it, which the depth of their big polygons does not always tell.
+  enum class Layer { kFloorPlates, kInsideHouses, kFigures };
   void SetPass(int z, Layer layer);
   // Draws the render lists where the picture may have changed, and composes
   // and copies what it drew.
@@ -224,11 +226,11 @@ class CRoom {
   bool BuildScene();
   bool LoadObjectModels();
 
-  static constexpr int kPassCount = 2 * kGridSide;
+  static constexpr int kPassCount = 3 * kGridSide;
 
   CCamera m_camera;
   // One render list per pass, drawn in this order: each level's floor plates,
-  // then its objects and hamsters.
+  // the hamsters in its houses, then its objects and other hamsters.
   CPrimitiveList m_passes[kPassCount];
   int m_nPass = 0;
   CRasterizer m_rasterizer;

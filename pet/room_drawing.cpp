@@ -14,7 +14,7 @@ void CRoom::BeginDrawing() {
   m_nPass = 0;
 }
 
-void CRoom::SetPass(int z, Layer layer) { m_nPass = 2 * z + (layer == Layer::kFloorPlates ? 0 : 1); }
+void CRoom::SetPass(int z, Layer layer) { m_nPass = 3 * z + static_cast<int>(layer); }
 
 void CRoom::DrawFigure(CFigure& figure, int frame, bool alwaysAgain) {
   if (!m_bDrawing) return;

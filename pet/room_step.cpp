@@ -60,6 +60,16 @@ int DrawnLevel(const CHamsterFigure& hamster, const CHamsterBrain& brain) {
   return std::min(brain.m_pos.z + (upper ? 1 : 0), kGridSide - 1);
 }
 
+constexpr int kHouseClasses[] = {400, 500};
+
+// In a house and not on its way in through the door: one walking in has its
+// cell already but is still outside.
+bool IsInsideAHouse(const CCellGrid& grid, const CHamsterBrain& brain) {
+  const CFigure* object = grid.GetObjectAt(brain.m_pos.x, brain.m_pos.y, brain.m_pos.z);
+  if (object == nullptr || std::ranges::count(kHouseClasses, object->m_nType / 100 * 100) == 0) return false;
+  return !ActionStartsWith(brain.m_szAction, "walk");
+}
+
 bool IsPlayAction(const std::string& action) {
   return ActionStartsWith(action, "p-spin") || ActionStartsWith(action, "p-sway");
 }
@@ -176,7 +186,9 @@ void CRoom::StepHamsters(int z, HamsterTickState (&states)[kRoomSlots]) {
     if (DrawnLevel(*hamster, *brain) != z) continue;
     state.decided = true;
     state.drawn = true;
+    if (IsInsideAHouse(*m_pGrid, *brain)) SetPass(z, Layer::kInsideHouses);
     DrawFigure(*hamster, hamster->m_nFrame, true);
+    SetPass(z, Layer::kFigures);
     hamster->m_nFrame += g_nSpeed;
   }
 }
