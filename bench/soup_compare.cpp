@@ -152,6 +152,8 @@ void CompareWithLlvmpipe(const TriangleSoup& soup, const Options& options, OurSo
         }
         std::printf("llvmpipe, LP_NUM_THREADS=%-3d  %8.4f ms per frame   ours is %5.1fx faster\n", threads,
                     timing.times.wall, timing.times.wall / our.wall);
+        std::printf("  fastest runs               %8.4f ms per frame   ours is %5.1fx faster\n",
+                    timing.times.fastestWall, timing.times.fastestWall / our.fastestWall);
         if (threads == 0) {
             // Drawn on the calling thread alone, so its processor time is the
             // whole work: a figure that other work on the machine hardly moves.
@@ -192,7 +194,8 @@ int main(int argc, char** argv) {
                 soup.textures.size(), ours.CoveredPixels(), soup.width, soup.height);
     std::printf("medians of %d runs\n", options.runs);
     const FrameTimes our = MedianFrameTimes(options.runs, options.frames, [&ours] { ours.DrawFrame(); }, [] {});
-    std::printf("ours                        %8.4f ms per frame\n", our.wall);
+    std::printf("ours                        %8.4f ms per frame, %.4f in the fastest run\n", our.wall,
+                our.fastestWall);
     std::printf("  processor time             %8.4f ms per frame, %.4f in the fastest run\n", our.processor,
                 our.fastestProcessor);
     if (!options.png.empty()) {

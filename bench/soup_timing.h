@@ -13,7 +13,11 @@
 struct FrameTimes {
     double wall = 0.0;
     double processor = 0.0;
-    double fastestProcessor = 0.0;  // the run least disturbed by other work
+    // The runs least disturbed by other work: on a busy machine the fairest
+    // figures to compare, since a run's speed there swings with its
+    // neighbours' load.
+    double fastestWall = 0.0;
+    double fastestProcessor = 0.0;
 };
 
 inline double ThreadProcessorMilliseconds() {
@@ -47,5 +51,6 @@ FrameTimes MedianFrameTimes(int runs, int frames, DrawFrame drawFrame, Finish fi
             processor.push_back(processorElapsed / frames);
         }
     }
-    return {Median(wall), Median(processor), *std::min_element(processor.begin(), processor.end())};
+    return {Median(wall), Median(processor), *std::min_element(wall.begin(), wall.end()),
+            *std::min_element(processor.begin(), processor.end())};
 }
