@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "game/rules/shop_visit.h"
 #include "pet/cell_grid.h"
 #include "pet/folders.h"
 #include "pet/message_box.h"
@@ -338,7 +339,14 @@ void CLayoutEditor::TakeOutChosen(LayoutUndo::Kind kind, int hint) {
         ResetMode();
         return;
     }
-    SetHint(hint, DisplayNameOf(object != nullptr ? object : floor));
+    const CFigure* taken = object != nullptr ? object : floor;
+    const ObjectTypeEntry* entry = FindObjectType(taken->m_nType);
+    if (kind == LayoutUndo::kPutBack && entry != nullptr && entry->m_nStock >= kMaxShopStock) {
+        m_strHint = std::string(kHintStockFull);
+        ResetMode();
+        return;
+    }
+    SetHint(hint, DisplayNameOf(taken));
     TakeOut(cell, kind);
     ResetMode();
 }

@@ -35,6 +35,9 @@ inline constexpr int kHintPutBack = 2279;
 inline constexpr int kHintThrown = 2280;
 inline constexpr int kStrLadderStandsHere = 2196;
 inline constexpr std::string_view kHintUndone = "状態を戻しました。";
+// The shop's counts stop at 99: an object put back past that would be lost
+// at the next start, so it stays where it is.
+inline constexpr std::string_view kHintStockFull = "庫存已滿、\n不能再收起來。";
 
 // The text of hint `id` with the display name in place of its %s.
 std::string LayoutHintText(int id, const std::string& name = {});

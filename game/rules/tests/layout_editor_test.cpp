@@ -1,4 +1,5 @@
 #include "game/rules/layout_editor.h"
+#include "game/rules/shop_visit.h"
 
 #include <gtest/gtest.h>
 
@@ -279,6 +280,22 @@ TEST_F(LayoutEditorTest, AStepThatCannotBeUndoneStaysOnTheList) {
     EXPECT_TRUE(m_editor->UndoList().empty());
     ASSERT_NE(m_grid.GetObjectAt(2, 2, 0), nullptr);
     EXPECT_EQ(Stock(kHouseType), 2);
+}
+
+TEST_F(LayoutEditorTest, AFullStockTakesNothingBackButAThrowStillGoes) {
+    PlaceObject(kHouseType, 2, 2, 0, 1);
+    FindObjectType(kHouseType)->m_nStock = kMaxShopStock;
+    const std::string before = Owned();
+    m_editor->ClickCell({2, 2, 0});
+    m_editor->PutIn();
+    EXPECT_EQ(m_editor->Hint(), std::string(kHintStockFull));
+    EXPECT_EQ(Owned(), before);
+    EXPECT_TRUE(m_editor->UndoList().empty());
+    EXPECT_FALSE(m_editor->ObjectMode());
+    m_editor->ClickCell({2, 2, 0});
+    m_editor->Throw();
+    EXPECT_EQ(m_grid.GetObjectAt(2, 2, 0), nullptr);
+    EXPECT_EQ(Stock(kHouseType), kMaxShopStock);
 }
 
 TEST_F(LayoutEditorTest, ThrowingFromStockAndBack) {
