@@ -6,6 +6,7 @@
 #include "platform/audio/openal_sound_device.h"
 #include "platform/core/messages.h"
 #include "platform/qt/qt_messages.h"
+#include "platform/qt/qt_translation.h"
 
 int main(int argc, char** argv)
 {
@@ -13,6 +14,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    // pip's texts are Japanese; so are the buttons Qt adds to its boxes.
+    const platform::QtTranslation qtWords(QStringLiteral("ja"));
     platform::SetMessageCaption("Sprillo");
     platform::QtMessages messages;
     platform::SetProgramMessages(&messages);

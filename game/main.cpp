@@ -17,6 +17,7 @@
 #include "platform/qt/qt_file_dialogs.h"
 #include "platform/qt/qt_messages.h"
 #include "platform/qt/qt_screen.h"
+#include "platform/qt/qt_translation.h"
 #include "platform/qt/termination_requests.h"
 
 namespace {
@@ -32,6 +33,9 @@ int main(int argc, char** argv) {
   InitGameResources();
   // The game ends through its close prompt, not when a window closes.
   QApplication::setQuitOnLastWindowClosed(false);
+  // The game's texts are Traditional Chinese; Qt's own buttons and file
+  // dialog speak it too.
+  const platform::QtTranslation qtWords(QStringLiteral("zh_TW"));
   QCoreApplication::setApplicationName(QString::fromUtf8(platform::kGameWindowTitle.data(),
                                                          static_cast<int>(platform::kGameWindowTitle.size())));
 
