@@ -1,5 +1,12 @@
 # Helpers shared by every folder's CMakeLists.txt.
 
+# The end-to-end runs of the real programs: each command runs on an X server
+# of its own (scripts/on_x), so runs side by side never share a display.
+find_program(COZUMO_XVFB Xvfb)
+if(COZUMO_XVFB)
+  set(COZUMO_ON_X ${CMAKE_SOURCE_DIR}/scripts/on_x)
+endif()
+
 # cozumo_library(NAME [DEPS libs...]): a static library of every .cpp beside the
 # calling CMakeLists.txt, with that folder's parent on the include path so code
 # includes "engine/model.h", "platform/core/profile.h", ...

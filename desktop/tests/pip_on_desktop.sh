@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The real pip on an X server (run under xvfb-run): the hamster appears on a
+# The real pip on an X server (run under scripts/on_x): the hamster appears on a
 # patterned desktop in a window shaped exactly to it, the desktop outside the
 # hamster stays as it was, a second copy closes the first through the
 # identification channel, and an ending signal closes it too.

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The real pip on an X server (run under xvfb-run, kept from resetting) with a
+# The real pip on an X server (run under scripts/on_x, kept from resetting) with a
 # notification area (trayer): the default wallpaper tiled over the desktop
 # below the hamster, the desktop's screen saver started at the X server's
 # time-out and again after new input, the tray icon's menu with About and

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The walk road on an X server (run under xvfb-run): the game's walk button
+# The walk road on an X server (run under scripts/on_x): the game's walk button
 # sends a hamster out, pip shows it on the desktop in its own coat, the return
 # button closes pip through the channel and the hamster is back in its cage,
 # as the game's saved record shows after the exit.

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The real game under an X server (run it inside xvfb-run): a first start from
+# The real game under an X server (run it under scripts/on_x): a first start from
 # a fresh game folder, then a start from a folder holding saved hamsters in a
 # furnished cage. Each start is checked by what the main window shows against
 # the cage's background picture, each exit (SIGTERM, which saves like a

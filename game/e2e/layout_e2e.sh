@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The layout dialog of the real game under an X server (run it inside
-# xvfb-run): in a furnished cage the house is put back into stock and placed
+# scripts/on_x): in a furnished cage the house is put back into stock and placed
 # again in the middle of the floor, turned west, through the dialog's view,
 # list and buttons. The room file the game writes when the dialog ends holds
 # it there, exit keeps it, and so does a second start and exit.

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The real game under an X server (run it inside xvfb-run): the player opens
+# The real game under an X server (run it under scripts/on_x): the player opens
 # the shop from the menu panel, buys the first food on offer and leaves; then
 # opens the options, switches the main window small, big and small again,
 # each time seeing the cage at once, and closes them. The exit (SIGTERM,

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The real pip with its real key plug-in on an X server (run under xvfb-run):
+# The real pip with its real key plug-in on an X server (run under scripts/on_x):
 # Ctrl+L makes the hamster's window large, Ctrl+S small again, each size kept
 # in the profile, and Ctrl+Q closes pip.
 #   key_press_on_desktop.sh PIP_PROGRAM OUT_DIR
