@@ -11,12 +11,8 @@
 
 namespace {
 
-constexpr float kCameraScale = 0.155f;
-constexpr int kDepthBuckets = 10000;
-constexpr float kNearDepth = 100.0f;
+// Far enough for a figure turning in the middle of the cage.
 constexpr float kFarDepth = 2500.0f;
-constexpr int kScreenOffsetX = 230;
-constexpr int kScreenOffsetY = 243;
 
 }  // namespace
 
@@ -25,25 +21,14 @@ CPreviewRoom::~CPreviewRoom() = default;
 
 bool CPreviewRoom::Init() {
   m_pFigure = std::make_unique<CFigure>();
-  if (!m_picture.Create(kRoomWidth, kRoomHeight, kRoomKeyColour)) return false;
-  m_rasterizer.SetMode(CRasterizer::kMode16);
-  m_rasterizer.SetClip(0, kRoomHeight, 0, kRoomWidth);
-  m_rasterizer.SetTarget(m_picture.Pixels(), kRoomWidth);
-  m_rasterizer.SetKeyTexel(kRoomKeyColour);
-  m_camera.SetOrthographic(kCameraScale);
-  if (!m_pFigure->CreateEmpty()) return false;
-  m_camera.SetLocal(LookAt(g_RoomEye, g_RoomTarget, 0.0f));
-  m_list.SetDepthBuckets(kDepthBuckets, kNearDepth, kFarDepth);
-  m_list.SetScreenOffset(kScreenOffsetX, kScreenOffsetY);
-  m_list.SetDrawAllKeyed(true);
-  return true;
+  return m_view.Init(kFarDepth) && m_pFigure->CreateEmpty();
 }
 
-bool CPreviewRoom::IsReady() const { return m_pFigure != nullptr && m_picture.IsCreated(); }
+bool CPreviewRoom::IsReady() const { return m_pFigure != nullptr && m_view.picture.IsCreated(); }
 
 bool CPreviewRoom::LoadFigure(const std::string& modelPath, const std::string& texturePath) {
   if (!IsReady()) return false;
-  m_picture.Fill(kRoomKeyColour);
+  m_view.picture.Fill(kRoomKeyColour);
   if (!m_pFigure->LoadModel(modelPath, texturePath)) {
     m_pFigure->Reset();
     return false;
@@ -59,10 +44,10 @@ bool CPreviewRoom::LoadMotion(const std::string& motionPath) {
 
 void CPreviewRoom::ClearFigure() {
   if (m_pFigure) m_pFigure->Reset();
-  if (m_picture.IsCreated()) m_picture.Fill(kRoomKeyColour);
+  if (m_view.picture.IsCreated()) m_view.picture.Fill(kRoomKeyColour);
 }
 
-void CPreviewRoom::SetScale(float scale) { m_camera.SetOrthographic(scale); }
+void CPreviewRoom::SetScale(float scale) { m_view.camera.SetOrthographic(scale); }
 
 void CPreviewRoom::SetPosition(float x, float y, float z) {
   if (m_pFigure) m_pFigure->SetPosition(x, y, z);
@@ -84,17 +69,17 @@ void CPreviewRoom::Step() {
   if (frames > 0 && m_pFigure->m_nFrame >= frames) m_pFigure->m_nFrame -= frames;
   m_pFigure->SetFrame(m_pFigure->m_nFrame);
   m_pFigure->m_nFrame += g_nSpeed;
-  m_picture.Fill(kRoomKeyColour);
-  m_list.Clear();
-  m_rasterizer.SetClip(0, kRoomHeight, 0, kRoomWidth);
-  m_list.AddModel(*m_pFigure->GetModel(), m_camera, m_pFigure->GetTexture());
-  m_list.Draw(m_rasterizer);
-  m_list.Clear();
+  m_view.picture.Fill(kRoomKeyColour);
+  m_view.list.Clear();
+  m_view.rasterizer.SetClip(0, kRoomHeight, 0, kRoomWidth);
+  m_view.list.AddModel(*m_pFigure->GetModel(), m_view.camera, m_pFigure->GetTexture());
+  m_view.list.Draw(m_view.rasterizer);
+  m_view.list.Clear();
 }
 
 void CPreviewRoom::Compose(const platform::Picture16& background, platform::Picture16& out) const {
-  if (HasFigure() && m_picture.IsCreated()) {
-    ComposePreview(m_picture, background, out);
+  if (HasFigure() && m_view.picture.IsCreated()) {
+    ComposePreview(m_view.picture, background, out);
     return;
   }
   out = background;

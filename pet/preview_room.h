@@ -11,10 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/camera.h"
-#include "engine/primitive_list.h"
-#include "engine/rasterizer.h"
-#include "platform/core/picture16.h"
+#include "pet/room_view.h"
 
 class CFigure;
 
@@ -52,14 +49,11 @@ class CPreviewRoom {
   void Compose(const platform::Picture16& background, platform::Picture16& out) const;
 
   bool HasFigure() const;
-  const platform::Picture16& GetPicture() const { return m_picture; }
+  const platform::Picture16& GetPicture() const { return m_view.picture; }
   int GetFrame() const;
 
  private:
-  CCamera m_camera;
-  CPrimitiveList m_list;
-  CRasterizer m_rasterizer;
-  platform::Picture16 m_picture;
+  RoomView m_view;
   std::unique_ptr<CFigure> m_pFigure;
 };
 

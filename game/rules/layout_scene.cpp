@@ -9,12 +9,8 @@
 
 namespace {
 
-constexpr float kCameraScale = 0.155f;
-constexpr int kDepthBuckets = 10000;
-constexpr float kNearDepth = 100.0f;
+// Far enough for the whole furnished cube.
 constexpr float kFarDepth = 3500.0f;
-constexpr int kScreenOffsetX = 230;
-constexpr int kScreenOffsetY = 243;
 
 void AddFigure(CPrimitiveList& list, CCamera& camera, CFigure* figure) {
     if (figure == nullptr) return;
@@ -26,43 +22,31 @@ void AddFigure(CPrimitiveList& list, CCamera& camera, CFigure* figure) {
 
 GridPos GridCellOfPick(const CubeCell& pick) { return {pick.y, 2 - pick.x, pick.z}; }
 
-bool CLayoutScene::Init() {
-    if (!m_picture.Create(kRoomWidth, kRoomHeight, kRoomKeyColour)) return false;
-    m_rasterizer.SetMode(CRasterizer::kMode16);
-    m_rasterizer.SetClip(0, kRoomHeight, 0, kRoomWidth);
-    m_rasterizer.SetTarget(m_picture.Pixels(), kRoomWidth);
-    m_rasterizer.SetKeyTexel(kRoomKeyColour);
-    m_camera.SetOrthographic(kCameraScale);
-    m_camera.SetLocal(LookAt(g_RoomEye, g_RoomTarget, 0.0f));
-    m_list.SetDepthBuckets(kDepthBuckets, kNearDepth, kFarDepth);
-    m_list.SetScreenOffset(kScreenOffsetX, kScreenOffsetY);
-    m_list.SetDrawAllKeyed(true);
-    return true;
-}
+bool CLayoutScene::Init() { return m_view.Init(kFarDepth); }
 
 void CLayoutScene::Flush() {
-    if (m_list.UsedBytes() == 0) return;
-    m_list.Draw(m_rasterizer);
-    m_list.Clear();
+    if (m_view.list.UsedBytes() == 0) return;
+    m_view.list.Draw(m_view.rasterizer);
+    m_view.list.Clear();
 }
 
 void CLayoutScene::Render(CCellGrid* grid) {
     if (!IsReady()) return;
-    m_picture.Fill(kRoomKeyColour);
-    m_list.Clear();
+    m_view.picture.Fill(kRoomKeyColour);
+    m_view.list.Clear();
     if (grid == nullptr) return;
     // Each level over the one below; on a level its plates first.
     for (int z = 0; z < kGridSide; ++z) {
         if (z > 0) {
             for (int x = 0; x < kGridSide; ++x) {
-                for (int y = 0; y < kGridSide; ++y) AddFigure(m_list, m_camera, grid->GetFloorAt(x, y, z));
+                for (int y = 0; y < kGridSide; ++y) AddFigure(m_view.list, m_view.camera, grid->GetFloorAt(x, y, z));
             }
             Flush();
         }
         for (int x = 0; x < kGridSide; ++x) {
             for (int y = 0; y < kGridSide; ++y) {
-                AddFigure(m_list, m_camera, grid->GetMarkerAt(x, y, z));
-                AddFigure(m_list, m_camera, grid->GetObjectAt(x, y, z));
+                AddFigure(m_view.list, m_view.camera, grid->GetMarkerAt(x, y, z));
+                AddFigure(m_view.list, m_view.camera, grid->GetObjectAt(x, y, z));
             }
         }
         Flush();
@@ -74,5 +58,5 @@ void CLayoutScene::Compose(const platform::Picture16& background, platform::Pict
         out = background;
         return;
     }
-    ComposePreview(m_picture, background, out);
+    ComposePreview(m_view.picture, background, out);
 }

@@ -6,12 +6,9 @@
 // first frame of its motion. Composed over the dialog's background at the
 // view's size, only the figures cover it.
 
-#include "engine/camera.h"
-#include "engine/primitive_list.h"
-#include "engine/rasterizer.h"
 #include "game/rules/cube_picker.h"
 #include "pet/grid_pos.h"
-#include "platform/core/picture16.h"
+#include "pet/room_view.h"
 
 class CCellGrid;
 
@@ -27,21 +24,18 @@ class CLayoutScene {
 public:
     // The picture and the camera; false when the picture cannot be had.
     bool Init();
-    bool IsReady() const { return m_picture.IsCreated(); }
+    bool IsReady() const { return m_view.picture.IsCreated(); }
 
     // Draws the grid's contents into the picture; a null grid leaves it empty.
     void Render(CCellGrid* grid);
-    const platform::Picture16& Picture() const { return m_picture; }
+    const platform::Picture16& Picture() const { return m_view.picture; }
     // The background with the figures over it, at the background's size.
     void Compose(const platform::Picture16& background, platform::Picture16& out) const;
 
-    CCamera& Camera() { return m_camera; }
+    CCamera& Camera() { return m_view.camera; }
 
 private:
     void Flush();
 
-    CCamera m_camera;
-    CPrimitiveList m_list;
-    CRasterizer m_rasterizer;
-    platform::Picture16 m_picture;
+    RoomView m_view;
 };
