@@ -41,17 +41,9 @@ void PaintFace(QPainter& paint, QPointF a, QPointF b, QPointF c, QPointF d, QCol
 }
 
 QImage PaintBackground() {
-    QImage picture = Canvas(kLayoutWidth, kLayoutHeight, kCream);
+    QImage picture = DialogGround(kLayoutWidth, kLayoutHeight, 300, 151);
     QPainter paint(&picture);
     Prepare(paint);
-    QLinearGradient warm(0, 0, 0, kLayoutHeight);
-    warm.setColorAt(0.0, QColor(255, 246, 228));
-    warm.setColorAt(1.0, QColor(246, 222, 190));
-    paint.fillRect(picture.rect(), warm);
-    Speckle(paint, picture.rect(), QColor(226, 186, 140, 80), 300, 151);
-    paint.setPen(QPen(kWood, 3.0));
-    paint.setBrush(Qt::NoBrush);
-    paint.drawRoundedRect(QRectF(2.5, 2.5, kLayoutWidth - 5, kLayoutHeight - 5), 12, 12);
 
     // The cage: the floor and the two back walls as the view shows them.
     const CubeCorners& k = kLayoutViewCorners;

@@ -127,6 +127,19 @@ struct Clip {
     int top, bottom, left, right;
 };
 
+// The plain rules drawing over a whole 64 x 64 canvas from the texture.
+reference::Scene WholeCanvasScene(std::vector<std::uint16_t>& canvas, const CTexture& texture) {
+    reference::Scene s;
+    s.target = canvas.data();
+    s.pitch = 64;
+    s.bottom = 64;
+    s.right = 64;
+    s.texels = texture.m_pPixels;
+    s.texturePitch = texture.Width();
+    s.textureHeight = texture.Height();
+    return s;
+}
+
 TEST(RasterizerReferenceTest, FastFillersMatchThePlainRulesPixelForPixel) {
     RandomScenes random(20261219);
     const Shape shapes[] = {Shape::kSmall, Shape::kTiny, Shape::kTies, Shape::kNarrow, Shape::kHuge, Shape::kExtreme};
@@ -245,14 +258,7 @@ TEST(RasterizerReferenceTest, ChosenCornerCasesMatchThePlainRules) {
                 r.SetClip(0, 64, 0, 64);
                 r.SetTexture(texture.m_pPixels, texture.Width(), texture.Height());
                 r.SetKeyTexel(0xFFFF);
-                reference::Scene s;
-                s.target = plain.data();
-                s.pitch = 64;
-                s.bottom = 64;
-                s.right = 64;
-                s.texels = texture.m_pPixels;
-                s.texturePitch = texture.Width();
-                s.textureHeight = texture.Height();
+                reference::Scene s = WholeCanvasScene(plain, texture);
                 s.key = 0xFFFF;
                 s.colour = 0x1234;
                 if (rule == Rule::kTextured16) {
@@ -290,14 +296,7 @@ TEST(RasterizerReferenceTest, ATextureWiderThanSixteenBitsMatchesThePlainRules) 
     r.SetClip(0, 64, 0, 64);
     r.SetTexture(texture.m_pPixels, texture.Width(), texture.Height());
     r.DrawTextured(3, xy, uv);
-    reference::Scene s;
-    s.target = plain.data();
-    s.pitch = 64;
-    s.bottom = 64;
-    s.right = 64;
-    s.texels = texture.m_pPixels;
-    s.texturePitch = texture.Width();
-    s.textureHeight = texture.Height();
+    const reference::Scene s = WholeCanvasScene(plain, texture);
     reference::Polygon(s, Rule::kTextured16, 3, xy, uv);
     EXPECT_EQ(fast, plain);
 }
