@@ -11,6 +11,13 @@ namespace {
 constexpr double kRaise = 3.0;  // the rim under an up button
 constexpr double kSink = 2.0;   // how far a pressed button goes down
 constexpr int kSmallestWord = 10;  // pixels
+// The colour that marks the chosen button of a radio-like group.
+const QColor kChosen(236, 126, 46);
+
+QColor Mixed(QColor a, QColor b, double amount) {
+    auto mix = [amount](int x, int y) { return static_cast<int>(std::lround(x + (y - x) * amount)); };
+    return QColor(mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue()));
+}
 
 QPainterPath Star(double cx, double cy, double outer, double inner, int points) {
     QPainterPath star;
@@ -185,7 +192,8 @@ QImage PaintButton(const QImage& under, UiRect place, const ButtonLook& look, Bu
     QPainter paint(&picture);
     Prepare(paint);
     const bool down = state == ButtonState::Down, off = state == ButtonState::Disabled;
-    const QColor face = off ? Greyed(look.face) : down ? Darker(look.face, 0.07) : look.face;
+    const bool chosen = down && look.latches;
+    const QColor face = off ? Greyed(look.face) : chosen ? Mixed(look.face, kChosen, 0.55) : down ? Darker(look.face, 0.07) : look.face;
     const QColor ink = off ? QColor(150, 140, 132) : kInk;
     const QColor glyphInk = off ? QColor(170, 160, 150) : Darker(look.face, 0.5);
     const double w = place.width, h = place.height;
@@ -206,6 +214,11 @@ QImage PaintButton(const QImage& under, UiRect place, const ButtonLook& look, Bu
         paint.setBrush(shade);
         paint.drawRoundedRect(body.adjusted(1, 1, -1, -(kRaise - kSink) - 1), radius - 1, radius - 1);
     }
+    if (chosen) {
+        paint.setPen(QPen(Darker(kChosen, 0.3), 2.0));
+        paint.setBrush(Qt::NoBrush);
+        paint.drawRoundedRect(body.adjusted(1, 1, -1, -(kRaise - kSink) - 1), radius - 1, radius - 1);
+    }
     const double faceHeight = body.height() - (down ? kRaise - kSink : kRaise);
     const double cy = body.top() + faceHeight / 2;
     const bool lamp = look.glyph == Glyph::Lamp;
@@ -215,7 +228,8 @@ QImage PaintButton(const QImage& under, UiRect place, const ButtonLook& look, Bu
     if (lamp) {
         PaintLamp(paint, QPointF(bx, cy), badge / 2, down, off);
     } else {
-        paint.setBrush(off ? QColor(248, 244, 238) : QColor(255, 255, 255, 225));
+        if (chosen) Glow(paint, QPointF(bx, cy), badge * 0.9, QColor(255, 230, 140, 160));
+        paint.setBrush(off ? QColor(248, 244, 238) : chosen ? QColor(255, 244, 200) : QColor(255, 255, 255, 225));
         paint.drawEllipse(QPointF(bx, cy), badge / 2, badge / 2);
         PaintGlyph(paint, look.glyph, bx, cy, badge * 0.72, glyphInk);
     }

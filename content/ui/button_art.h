@@ -20,6 +20,10 @@ struct ButtonLook {
     QColor face;
     Glyph glyph;
     std::string_view word;
+    // One of a radio-like group whose chosen button stays down for good: its
+    // down picture is marked as the chosen one (a warm face, a ring and a lit
+    // badge), since a sunk key alone is hard to tell from its neighbours.
+    bool latches = false;
 };
 
 enum class ButtonState { Up, Down, Disabled };

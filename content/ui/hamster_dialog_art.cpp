@@ -145,8 +145,8 @@ void PaintHamsterDialogs(UiPictures& out) {
         {"N_R", {202, 342, 46, 30}, {face, Glyph::Paw, "▶"}},
         {"N_CAGE", {125, 343, 72, 30}, {{180, 216, 144}, Glyph::Cage, "籠子"}},
         {"N_OKURU", {13, 391, 70, 26}, {{248, 176, 164}, Glyph::Gift, "送人"}},
-        {"N_NEW", {86, 391, 70, 26}, {kBlueLook, Glyph::Sparkle, "新"}},
-        {"N_OLD", {159, 391, 70, 26}, {kPinkLook, Glyph::House, "大人"}},
+        {"N_NEW", {86, 391, 70, 26}, {kBlueLook, Glyph::Sparkle, "新", true}},
+        {"N_OLD", {159, 391, 70, 26}, {kPinkLook, Glyph::House, "大人", true}},
         {"N_CANSEL", {232, 391, 70, 26}, {{224, 206, 188}, Glyph::Cross, "取消"}},
     }};
     for (const DialogButton& button : namingButtons) {

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QImage>
 #include <QString>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -155,6 +156,37 @@ TEST_F(UiPicturesTest, DownPicturesSink) {
         };
         EXPECT_NE(up, down) << caption;
         EXPECT_GE(outlineTop(down), outlineTop(up) + 2) << caption;
+    }
+}
+
+// The chosen button of a radio-like group (the shop's categories, the naming
+// dialog's NEW and OLD) shows its down picture for as long as it is chosen:
+// its colour tells it from its neighbours at a glance, where a plain pressed
+// key, only sunk and a shade darker, is hard to tell from an up one.
+QColor MeanColour(const QImage& picture) {
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    double r = 0, g = 0, b = 0;
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x) {
+            const QRgb p = rgb.pixel(x, y);
+            r += qRed(p), g += qGreen(p), b += qBlue(p);
+        }
+    const double n = static_cast<double>(rgb.width()) * rgb.height();
+    return QColor(static_cast<int>(r / n), static_cast<int>(g / n), static_cast<int>(b / n));
+}
+
+double ColourDistance(QColor a, QColor b) {
+    return std::hypot(a.red() - b.red(), a.green() - b.green(), a.blue() - b.blue());
+}
+
+TEST_F(UiPicturesTest, ChosenButtonsOfRadioGroupsStandOutByColour) {
+    // A pressed key that is let go at once only sinks: the line between the two looks.
+    const double plainPress = ColourDistance(MeanColour(Bitmap("M_CLEANU")), MeanColour(Bitmap("M_CLEAND")));
+    EXPECT_LT(plainPress, 20.0);
+    for (const char* caption : {"S_PIPU", "S_ESA", "S_SOZAI", "S_SU", "S_HITUJYU", "N_NEW", "N_OLD"}) {
+        const QImage up = Bitmap(std::string(caption) + "U"), down = Bitmap(std::string(caption) + "D");
+        ASSERT_FALSE(up.isNull() || down.isNull()) << caption;
+        EXPECT_GT(ColourDistance(MeanColour(up), MeanColour(down)), 30.0) << caption;
     }
 }
 
