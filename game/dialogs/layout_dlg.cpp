@@ -253,8 +253,9 @@ void RunLayout(CRoom& room) {
         platform::ModalScope::Exec(layout);
     }
     room.PlaceHamstersAtStart();
-    ShowMainWindows(ShowCommand::Show);
+    // The new furnishing is on disk before the player sees the cage again.
     room.Save();
+    ShowMainWindows(ShowCommand::Show);
     room.m_bRedraw = true;
     room.m_bPairBusy = false;
     room.m_bPairStarted = false;

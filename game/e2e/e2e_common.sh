@@ -76,6 +76,14 @@ sized_window() {
 no_window() { ! sized_window "$1" > /dev/null; }
 click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 
+# The share of the window's pixels that are not black: a window that shows
+# its picture is nearly all colour, one whose picture was never drawn is black.
+lit_share() {
+  import -window "$1" "$work/lit.png" 2>/dev/null || { echo 0; return; }
+  convert "$work/lit.png" -colorspace gray -threshold 3% -format '%[fx:mean]' info:
+}
+shows_picture() { awk -v share="$(lit_share "$1")" 'BEGIN { exit !(share > 0.9) }'; }
+
 # start_game FOLDER [WIDTHxHEIGHT]: the game started, and its main window
 # (big unless told) shown; $window is that window.
 window=
@@ -85,8 +93,8 @@ start_game() {
   pid=$!
   wait_for 120 sized_window "$size" > /dev/null || fail "no main window (log: $(cat "$1/game.log"))"
   window=$(sized_window "$size")
-  # A few ticks after it shows, so the picture is the cage's.
-  sleep 1
+  # The window maps before its first tick draws the cage into it.
+  wait_for 60 shows_picture "$window" || fail "the main window shows no picture (lit share $(lit_share "$window"))"
 }
 
 # SIGTERM saves like a confirmed close.

@@ -50,6 +50,15 @@ differing() {
   echo "$(basename "$1") against $(basename "$2"): $n pixels differ" >&2
   echo "$n"
 }
+# shot_compares NAME PICTURE -lt|-gt N: a shot NAME of the main window now,
+# its count of differing pixels against PICTURE (kept in $count) compared
+# with N. Polled, so a check waits for the ticks that bring what it looks for.
+count=
+shot_compares() {
+  shot "$1"
+  count=$(differing "$work/$1.png" "$2")
+  [ "${count%.*}" "$3" "$4" ]
+}
 
 # The hamster lines of two lists (the cages' lines hold their sanitation,
 # which the cage's life changes).
@@ -60,9 +69,8 @@ convert "bmp:$game_dir/2d/b.qd" "$work/background.png"
 # --- A first start: no rooms folder, cage 0 shown empty.
 fresh=$(make_game_folder fresh)
 start_game "$fresh"
-shot fresh
-n=$(differing "$work/fresh.png" "$work/background.png")
-[ "${n%.*}" -lt 500 ] || fail "the empty cage differs from its background in $n pixels"
+wait_for 30 shot_compares fresh "$work/background.png" -lt 500 ||
+  fail "the empty cage differs from its background in $count pixels"
 stop_game "$fresh"
 grep -q '^lt=[0-9]' "$fresh/rooms/Carivo.ini" || fail "exit saved no settings"
 for cage in 0 1 2 3 4 5 6 7; do
@@ -74,10 +82,9 @@ furnished=$(make_game_folder furnished)
 "$saved_game" write "$furnished" 1
 rm -rf "$furnished"/rooms/?/
 start_game "$furnished"
-shot furnished
+wait_for 30 shot_compares furnished "$work/background.png" -gt 2000 ||
+  fail "the furnished cage shows no objects ($count pixels differ)"
 stop_game "$furnished"
-n=$(differing "$work/furnished.png" "$work/background.png")
-[ "${n%.*}" -gt 2000 ] || fail "the furnished cage shows no objects ($n pixels differ)"
 
 # --- Saved hamsters in the furnished cage: they show, exit keeps them, and a
 # second start finds them again.
@@ -86,17 +93,15 @@ saved=$(make_game_folder saved)
 "$saved_game" list "$saved" > "$work/hamsters-before"
 [ "$(grep -vc '^cage' "$work/hamsters-before")" -eq 2 ] || fail "the saved game holds no two hamsters"
 start_game "$saved"
-shot saved
-n=$(differing "$work/saved.png" "$work/furnished.png")
-[ "${n%.*}" -gt 300 ] || fail "the hamsters do not show ($n pixels differ from the furnished cage)"
+wait_for 30 shot_compares saved "$work/furnished.png" -gt 300 ||
+  fail "the hamsters do not show ($count pixels differ from the furnished cage)"
 stop_game "$saved"
 "$saved_game" list "$saved" > "$work/hamsters-after"
 same_hamsters "$work/hamsters-before" "$work/hamsters-after" || fail "exit changed which hamsters live where"
 
 start_game "$saved"
-shot again
-n=$(differing "$work/again.png" "$work/furnished.png")
-[ "${n%.*}" -gt 300 ] || fail "the second start shows no hamsters ($n pixels differ)"
+wait_for 30 shot_compares again "$work/furnished.png" -gt 300 ||
+  fail "the second start shows no hamsters ($count pixels differ)"
 
 # Clean, on the menu panel: its scene shows, then goes.
 wait_for 10 side_window left > /dev/null || fail "no menu panel"
@@ -115,12 +120,10 @@ for attempt in 1 2 3 4 5; do
 done
 side_window right > /dev/null || fail "the Cage toggle showed no cage dialog"
 cages=$(side_window right)
-click "$cages" 58 140
-sleep 1
-shot switched
 convert "bmp:$game_dir/2d/y.qd" "$work/background1.png"
-n=$(differing "$work/switched.png" "$work/background1.png")
-[ "${n%.*}" -lt 500 ] || fail "cage 1 is not shown after its icon was clicked ($n pixels differ from its background)"
+click "$cages" 58 140
+wait_for 30 shot_compares switched "$work/background1.png" -lt 500 ||
+  fail "cage 1 is not shown after its icon was clicked ($count pixels differ from its background)"
 stop_game "$saved"
 
 "$saved_game" list "$saved" > "$work/hamsters-again"
@@ -175,14 +178,16 @@ click "$naming" 161 358
 wait_for 10 sized_window 314x442 > /dev/null || fail "the hand-over showed no cage dialog"
 sized_window 314x432 > /dev/null && fail "the naming dialog stays after the hand-over"
 cages=$(sized_window 314x442)
-sleep 1
+wait_for 30 shows_picture "$cages" || fail "the cage dialog shows no picture"
 xdotool mousemove --window "$cages" 36 353 mousedown 1 mousemove --window "$cages" 50 250 \
   mousemove --window "$cages" 66 160 mouseup 1
-sleep 1
+# The drop saves the hamster's record with its new home.
+housed() { "$saved_game" list "$grown" > "$work/hamsters-grown" && grep -Eq '^[a-z] 1 Pochi$' "$work/hamsters-grown"; }
+wait_for 30 housed || fail "the named baby has no home in cage 1 ($(tr '\n' ';' < "$work/hamsters-grown"))"
 stop_game "$grown"
 "$saved_game" list "$grown" > "$work/hamsters-grown"
 grep -Eq '^[a-z] 1 Pochi$' "$work/hamsters-grown" ||
-  fail "the named baby has no home in cage 1 ($(tr '\n' ';' < "$work/hamsters-grown"))"
+  fail "the named baby lost its home in cage 1 at exit ($(tr '\n' ';' < "$work/hamsters-grown"))"
 [ "$(grep -c ' 0 Hamu' "$work/hamsters-grown")" -eq 2 ] || fail "the parents left cage 0"
 
 echo "end to end: passed"

@@ -12,12 +12,6 @@ source "$(dirname "$0")/e2e_common.sh" "$@"
 
 readonly main_big=470x476 main_small=235x238 panel=156x452 shop=300x440 options=314x432
 
-# The share of the window's pixels that are not black: a window that shows
-# the cage is nearly all colour, one whose picture was never drawn is black.
-lit_share() {
-  import -window "$1" "$work/lit.png"
-  convert "$work/lit.png" -colorspace gray -threshold 3% -format '%[fx:mean]' info:
-}
 # differs_from NAME WINDOW: the window looks other than its shot NAME.
 differs_from() {
   import -window "$2" "$work/now.png"
@@ -26,7 +20,6 @@ differs_from() {
   [ "${n%.*}" -gt 0 ]
 }
 moved_to() { xdotool getwindowgeometry "$1" | grep -q "Position: $2,"; }
-shows_picture() { awk -v share="$(lit_share "$1")" 'BEGIN { exit !(share > 0.9) }'; }
 
 # A furnished cage 0 with its two hamsters.
 folder=$(make_game_folder shopping)
