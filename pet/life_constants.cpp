@@ -12,6 +12,7 @@ double g_fDeathFactor = 0.5;
 double g_fBreedFactor = 0.5;
 int g_nBreedLow = 300;
 int g_nBreedHigh = 560;
+int g_nMotherRestDays = 0;
 int g_nShopLevel = 0;
 
 namespace {
@@ -31,10 +32,12 @@ bool LoadLifeConstants() {
   const std::optional<double> breed = ReadReal(1, 1, table);
   const std::optional<int> low = CsvCellNumber(2, 1, table);
   const std::optional<int> high = CsvCellNumber(3, 1, table);
+  const std::optional<int> rest = CsvCellNumber(5, 1, table);
   if (death) g_fDeathFactor = *death;
   if (breed) g_fBreedFactor = *breed;
   if (low) g_nBreedLow = *low;
   if (high) g_nBreedHigh = *high;
+  if (rest) g_nMotherRestDays = *rest;
   return death && breed && low && high;
 }
 

@@ -18,6 +18,7 @@
 #include "platform/core/picture16.h"
 
 class CHamsterFigure;
+class CHamsterRecord;
 class CRoomObject;
 
 inline constexpr int kRoomCount = 8;
@@ -137,10 +138,21 @@ class CRoom {
   // The hamster of the slot is a mother (sex 2).
   bool IsMother(int slot) const;
   // Two hamsters of different sex, one a male, with a house and no babies
-  // may have one to five babies; true when they did.
-  bool TryBreed();
-  // One baby whose coat comes from the parents' coats and intimacy.
-  void MakeBaby();
+  // may have one to five babies; true when they did. The try is the one of
+  // the day daysBack days ago: the babies are born on that day, and the
+  // mother of the last litter rests until g_nMotherRestDays after its birth.
+  bool TryBreed(int daysBack = 0);
+  // One baby whose coat comes from the parents' coats and intimacy, born
+  // daysBack days ago.
+  void MakeBaby(int daysBack = 0);
+  // The room's last litter: its birth and its mother's folder (empty when
+  // none is remembered). Kept in the room file; the mother leaving the game
+  // ends her rest.
+  struct LastLitter {
+    std::int64_t birth = 0;  // seconds since 1970-01-01 UTC
+    std::string mother;
+  };
+  const LastLitter& GetLastLitter() const { return m_lastLitter; }
   // Babies two days old become new hamsters waiting for a name.
   void GrowBabies();
   // Baby i becomes a new hamster with a folder of its own, waiting for a
@@ -159,8 +171,10 @@ class CRoom {
   void DailyDrift(int days);
   // The days not yet counted, each on its own and oldest first, so a cage
   // left for a week dirties, starves, ages and breeds as it would have day
-  // by day: ages, drift, health, a breeding try and the death test. True
-  // when babies were born.
+  // by day: ages, drift, health, a breeding try and the death test. The
+  // cage's hamster out walking lives them too: it ages and drifts (starving
+  // without food), while its health and death test wait until it is home.
+  // True when babies were born.
   bool LiveDays(int days);
   // The hamster of the slot goes out onto the desktop (a walk the player
   // asked for, or a runaway). False when nothing changed.
@@ -171,6 +185,8 @@ class CRoom {
   // The last baby is gone: mothers of this cage, here or out walking, are
   // females again.
   void EndMotherhood();
+  // This cage's hamster out on the desktop; null when none is out.
+  CHamsterRecord* WalkerOut() const;
 
  public:
   // --- Room file (room_file.cpp) ---
@@ -255,6 +271,7 @@ class CRoom {
   mutable bool m_bFileDamaged = false;
   int m_nHamsters = 0;
   std::vector<BabyInfo> m_babies;
+  LastLitter m_lastLitter;
   bool m_bSceneLoaded = false;
   bool m_bDrawing = true;
 };

@@ -18,6 +18,10 @@ namespace {
 constexpr int kHouseClass = 400;
 constexpr int kBigHouseClass = 500;
 constexpr int kMostBabies = 5;
+constexpr std::int64_t kDaySeconds = 86'400;
+
+// The time of the day lived daysBack days ago.
+std::int64_t DayTime(int daysBack) { return platform::ProgramClock().Now() - std::int64_t{daysBack} * kDaySeconds; }
 
 // Whether a pair of this affinity breeds: never below the low threshold,
 // always at it and from the high one on, in between with a chance that grows
@@ -37,13 +41,22 @@ bool CRoom::IsMother(int slot) const {
   return hamster != nullptr && hamster->GetRecord().GetSex() == kSexMother;
 }
 
-bool CRoom::TryBreed() {
+bool CRoom::TryBreed(int daysBack) {
   if (m_nHamsters != kRoomSlots || !m_babies.empty()) return false;
   if (!HasObjectClass(kHouseClass) && !HasObjectClass(kBigHouseClass)) return false;
   CHamsterRecord& a = m_pSlots[0]->GetRecord();
   CHamsterRecord& b = m_pSlots[1]->GetRecord();
   if (a.GetSex() == b.GetSex()) return false;
   if (a.GetSex() != kSexMale && b.GetSex() != kSexMale) return false;
+  CHamsterRecord& mother = a.GetSex() == kSexMale ? b : a;
+  const std::int64_t day = DayTime(daysBack);
+  // A litter dated after today (the clock was set back) gives no rest: the
+  // clock could keep her from breeding for years.
+  const std::int64_t sinceLitter = day - m_lastLitter.birth;
+  if (mother.GetFolder() == m_lastLitter.mother && sinceLitter >= 0 &&
+      sinceLitter < static_cast<std::int64_t>(g_nMotherRestDays) * kDaySeconds) {
+    return false;
+  }
 
   const double affinity = static_cast<double>(a.GetVitality()) + a.GetHealth() * g_fBreedFactor + b.GetVitality() +
                           b.GetHealth() * g_fBreedFactor;
@@ -52,13 +65,14 @@ bool CRoom::TryBreed() {
   for (CHamsterRecord* parent : {&a, &b}) {
     if (parent->GetSex() == kSexFemale) parent->SetSex(kSexMother);
   }
+  m_lastLitter = LastLitter{day, mother.GetFolder()};
   const int babies = RandomInRange(1, kMostBabies);
-  for (int i = 0; i < babies; ++i) MakeBaby();
+  for (int i = 0; i < babies; ++i) MakeBaby(daysBack);
   UpdateCageView(m_nCage);
   return true;
 }
 
-void CRoom::MakeBaby() {
+void CRoom::MakeBaby(int daysBack) {
   CsvTable table;
   ReadDataTable(table, "ChildTexture");
   const int lastRow = CsvRowCount(table) - 1;
@@ -99,5 +113,5 @@ void CRoom::MakeBaby() {
     coat = coat < 0 ? 0 : (coat > kHighestCoat ? kHighestCoat : coat);
   }
   if (coat > g_nShopLevel) g_nShopLevel = coat;
-  AddBaby(platform::ProgramClock().Now(), coat);
+  AddBaby(DayTime(daysBack), coat);
 }

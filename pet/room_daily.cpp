@@ -9,6 +9,7 @@
 #include "pet/life_constants.h"
 #include "pet/param_limits.h"
 #include "pet/room.h"
+#include "pet/room_globals.h"
 #include "pet/saturating.h"
 
 namespace {
@@ -32,13 +33,18 @@ int Drifted(int value, int changePerDay, int days) {
 
 }  // namespace
 
+CHamsterRecord* CRoom::WalkerOut() const {
+  return g_pWalkingHamster && g_nWalkingCage == m_nCage ? &g_pWalkingHamster->GetRecord() : nullptr;
+}
+
 bool CRoom::LiveDays(int days) {
   bool born = false;
-  for (int back = days - 1; back >= 0 && m_nHamsters > 0; --back) {
+  for (int back = days - 1; back >= 0 && (m_nHamsters > 0 || WalkerOut() != nullptr); --back) {
     UpdateAges(back);
+    if (CHamsterRecord* walker = WalkerOut()) walker->GrowWithAge(back);
     DailyDrift(1);
     DailyHealth();
-    born |= TryBreed();
+    born |= TryBreed(back);
     CheckDeath();
   }
   return born;
@@ -81,13 +87,20 @@ void CRoom::DailyDrift(int days) {
   CHamsterRecord* starving[kRoomSlots] = {};
   int hungerAside[kRoomSlots] = {};
   int starvingCount = 0;
+  // Everything but hunger drifts at once; the drifted hunger is returned.
+  const auto drift = [&change, days](CHamsterRecord& record) {
+    record.SetIntimacy(Drifted(record.GetIntimacy(), change(kPraIntimacy), days));
+    record.SetMotion(Drifted(record.GetMotion(), change(kPraMotion), days));
+    record.SetStress(Drifted(record.GetStress(), change(kPraStress), days));
+    record.SetParam400(Drifted(record.GetParam400(), change(kPraParam400), days));
+    return Drifted(record.GetHunger(), change(kPraHunger), days);
+  };
   for (auto& slot : m_pSlots) {
     if (!slot) continue;
     CHamsterRecord& record = slot->GetRecord();
-    record.SetIntimacy(Drifted(record.GetIntimacy(), change(kPraIntimacy), days));
     // The cage gets dirtier by every hamster in it.
     SetSanitation(Drifted(m_nSanitation, change(kPraSanitation), days));
-    const int hunger = Drifted(record.GetHunger(), change(kPraHunger), days);
+    const int hunger = drift(record);
     if (hunger <= 1) {
       starving[starvingCount] = &record;
       hungerAside[starvingCount] = hunger;
@@ -95,9 +108,22 @@ void CRoom::DailyDrift(int days) {
     } else {
       record.SetHunger(hunger);
     }
-    record.SetMotion(Drifted(record.GetMotion(), change(kPraMotion), days));
-    record.SetStress(Drifted(record.GetStress(), change(kPraStress), days));
-    record.SetParam400(Drifted(record.GetParam400(), change(kPraParam400), days));
+  }
+  const int hungerMinimum = CsvCellInt(2, MaxMinColumn(kParamHunger), g_MaxMinTable);
+  // A starving hamster that gets no food loses this much vitality.
+  const auto starve = [hungerMinimum](CHamsterRecord& record, int hunger, std::int64_t loss) {
+    if (hunger < hungerMinimum) record.SetVitality(SaturateToInt(record.GetVitality() + loss));
+    record.SetHunger(hunger);
+  };
+  // The hamster out walking drifts too, but neither dirties the cage nor
+  // reaches its trays.
+  if (CHamsterRecord* walker = WalkerOut()) {
+    const int hunger = drift(*walker);
+    if (hunger <= 1) {
+      starve(*walker, hunger, -std::int64_t{2} * days);
+    } else {
+      walker->SetHunger(hunger);
+    }
   }
   if (starvingCount == 0) return;
 
@@ -107,16 +133,10 @@ void CRoom::DailyDrift(int days) {
   // Enough food: the starving ones keep the hunger they had before the day.
   if (fullTrays >= needed) return;
 
-  const int hungerMinimum = CsvCellInt(2, MaxMinColumn(kParamHunger), g_MaxMinTable);
   for (int i = 0; i < starvingCount; ++i) {
-    CHamsterRecord& record = *starving[i];
     const std::int64_t eaten = -static_cast<std::int64_t>(change(kPraHunger)) * fullTrays / starvingCount;
-    const int hunger = SaturateToInt(hungerAside[i] + eaten);
-    if (hunger < hungerMinimum) {
-      const std::int64_t loss =
-          static_cast<std::int64_t>(2) * fullTrays / starvingCount - static_cast<std::int64_t>(2) * days;
-      record.SetVitality(SaturateToInt(record.GetVitality() + loss));
-    }
-    record.SetHunger(hunger);
+    const std::int64_t loss =
+        static_cast<std::int64_t>(2) * fullTrays / starvingCount - static_cast<std::int64_t>(2) * days;
+    starve(*starving[i], SaturateToInt(hungerAside[i] + eaten), loss);
   }
 }

@@ -41,6 +41,8 @@ void CRoom::RemoveHamster(int slot) {
     m_pSlots[slot]->Reset();
   }
   const std::string folder = m_pSlots[slot]->GetRecord().GetFolder();
+  // Her folder letter may come back on a newcomer, who has had no litter.
+  if (folder == m_lastLitter.mother) m_lastLitter = LastLitter{};
   TakeHamster(slot).reset();
   DeleteFolder(HamsterFolderPath(folder) + "\\");
   UpdateMenuPanelPetNames();

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "pet/folders.h"
 #include "pet/message_box.h"
 #include "pet/room_object.h"
 #include "pet/string_table.h"
@@ -12,9 +13,13 @@
 
 // The room file: sanitation, babies, then the placed objects and the floor
 // plates, cell by cell with x outermost and z innermost; 32-bit little-endian
-// values, no header.
+// values, no header. A room that remembers a litter adds its birth and its
+// mother's folder at the end; files written before that end with the floors.
 
 namespace {
+
+// The longest folder name a hamster has.
+constexpr std::size_t kMaxFolderBytes = 8;
 
 void ForEachCell(const std::function<void(int, int, int)>& visit) {
   for (int x = 0; x < kGridSide; ++x) {
@@ -81,6 +86,10 @@ bool CRoom::Save() const {
   ForEachCell([&](int x, int y, int z) {
     if (const CRoomObject* floor = PlacedObject(m_pGrid->GetFloorAt(x, y, z))) WritePlace(out, x, y, z, *floor);
   });
+  if (!m_lastLitter.mother.empty()) {
+    out.WriteU32(static_cast<std::uint32_t>(m_lastLitter.birth));
+    out.WriteString(m_lastLitter.mother);
+  }
   const std::filesystem::path path = platform::GamePath::Resolve(GetFileName(m_nCage));
   if (m_bFileDamaged && platform::Files::Exists(path)) {
     // Copied, not moved: until the new file lands the damaged one stays read.
@@ -137,6 +146,12 @@ bool CRoom::Load() {
     m_pGrid->RemoveFloorAt(place.x, place.y, place.z);
     m_pGrid->SetFloorAt(place.x, place.y, place.z,
                         new CRoomObject(place.type, place.x, place.y, place.z, place.facing));
+  }
+  if (!in.Failed() && !in.AtEnd()) {
+    const std::uint32_t birth = in.ReadU32();
+    const std::string mother = in.ReadString(kMaxFolderBytes);
+    damaged |= !in.Failed() && (!IsHamsterIdLetter(mother) || !in.AtEnd());
+    if (!in.Failed() && IsHamsterIdLetter(mother)) m_lastLitter = LastLitter{birth, mother};
   }
   if (in.Failed() || damaged) {
     platform::DebugTrace("read file error!");

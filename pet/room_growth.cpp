@@ -79,7 +79,7 @@ void CRoom::EndMotherhood() {
   for (auto& slot : m_pSlots) {
     if (slot && slot->GetRecord().GetSex() == kSexMother) slot->GetRecord().SetSex(kSexFemale);
   }
-  if (g_pWalkingHamster && g_nWalkingCage == m_nCage && g_pWalkingHamster->GetRecord().GetSex() == kSexMother) {
-    g_pWalkingHamster->GetRecord().SetSex(kSexFemale);
+  if (CHamsterRecord* walker = WalkerOut(); walker != nullptr && walker->GetSex() == kSexMother) {
+    walker->SetSex(kSexFemale);
   }
 }

@@ -39,6 +39,9 @@ void CHamsterApp::LiveDaysPassed() {
   const int days = DaysPassed();
   bool born = false;
   ForEachCage(*this, [days, &born](CRoom& room) { born |= room.LiveDays(days); });
+  // The days the hamster out walking lived land with the save that counts
+  // them: an exit before it is home does not save it.
+  if (days > 0 && g_pWalkingHamster) g_pWalkingHamster->GetRecord().Save();
   if (born) PlayScene(kSceneMs, "birth.wav", "birth");
 }
 

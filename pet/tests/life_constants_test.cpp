@@ -17,23 +17,33 @@ class LifeConstantsTest : public GameFolderTest {
     g_fBreedFactor = 9.0;
     g_nBreedLow = 9;
     g_nBreedHigh = 9;
+    g_nMotherRestDays = 9;
   }
   void TearDown() override {
     g_fDeathFactor = 0.5;
     g_fBreedFactor = 0.5;
     g_nBreedLow = 300;
     g_nBreedHigh = 560;
+    g_nMotherRestDays = 0;
     GameFolderTest::TearDown();
   }
 };
 
 TEST_F(LifeConstantsTest, InitGivesTheFactorsAndThresholds) {
-  WriteTable("init", {"death_factor,-0.25", "breed_factor, 1.5e-1", "breed_low,310", "breed_high,570", "unused,0"});
+  WriteTable("init", {"death_factor,-0.25", "breed_factor, 1.5e-1", "breed_low,310", "breed_high,570", "unused,0",
+                      "mother_rest_days,12"});
   EXPECT_TRUE(LoadLifeConstants());
   EXPECT_DOUBLE_EQ(g_fDeathFactor, -0.25);
   EXPECT_DOUBLE_EQ(g_fBreedFactor, 0.15);
   EXPECT_EQ(g_nBreedLow, 310);
   EXPECT_EQ(g_nBreedHigh, 570);
+  EXPECT_EQ(g_nMotherRestDays, 12);
+}
+
+TEST_F(LifeConstantsTest, ATableWithoutTheMothersRestIsWholeAndKeepsTheRest) {
+  WriteTable("init", {"death_factor,0.5", "breed_factor,0.5", "breed_low,310", "breed_high,570", "unused,0"});
+  EXPECT_TRUE(LoadLifeConstants());
+  EXPECT_EQ(g_nMotherRestDays, 9);
 }
 
 TEST_F(LifeConstantsTest, AValueTheTableLacksKeepsWhatItWas) {

@@ -164,6 +164,101 @@ TEST_F(BreedingTest, ALitterHoldsOneToFiveBabiesBornNowAndTellsTheCageList) {
   EXPECT_EQ(sizes, (std::set<int>{1, 2, 3, 4, 5}));
 }
 
+// After a litter its mother rests: no litter in the rest days after the
+// birth, counted from the day the try is for.
+TEST_F(BreedingTest, AMotherRestsTheRestDaysAfterHerLitter) {
+  constexpr std::int64_t kDay = 86'400;
+  struct RestCase {
+    const char* what;
+    int restDays;
+    std::int64_t later;  // seconds from the litter to the next try
+    int daysBack;        // the try is for the day this many days before then
+    bool otherMother;    // the mother is swapped for another female first
+    bool breeds;
+  } const cases[] = {
+      {"the day after", 14, kDay, 0, false, false},
+      {"a day short of the rest", 14, 13 * kDay, 0, false, false},
+      {"the rest over", 14, 14 * kDay, 0, false, true},
+      {"a try for a day inside the rest", 14, 20 * kDay, 7, false, false},
+      {"another female", 14, kDay, 0, true, true},
+      {"no rest in the table", 0, kDay, 0, false, true},
+      {"a clock set back before the litter", 14, -3 * kDay, 0, false, true},
+  };
+  const std::int64_t start = m_clock.Now();
+  for (const RestCase& c : cases) {
+    g_nMotherRestDays = c.restDays;
+    m_clock.SetNow(start);
+    CRoom room(0);
+    PreparePair(room, 1, 0, 1000);
+    ASSERT_TRUE(room.TryBreed()) << c.what;
+    EXPECT_EQ(room.GetLastLitter().birth, start);
+    EXPECT_EQ(room.GetLastLitter().mother, "b");
+    while (room.GetBabyCount() > 0) room.RemoveBaby(0);
+    room.GetHamster(2)->GetRecord().SetSex(0);
+    if (c.otherMother) {
+      room.RemoveHamster(1);
+      AddHamster(room, 0, "c").SetHealth(100);
+    }
+    m_clock.SetNow(start + c.later);
+    EXPECT_EQ(room.TryBreed(c.daysBack), c.breeds) << c.what;
+  }
+  g_nMotherRestDays = 0;
+}
+
+// Her rest goes with her out of the game, not onto a newcomer who is given
+// her folder letter.
+TEST_F(BreedingTest, AMotherWhoLeavesTheGameTakesHerRestWithHer) {
+  g_nMotherRestDays = 14;
+  PreparePair(m_room, 1, 0, 1000);
+  ASSERT_TRUE(m_room.TryBreed());
+  while (m_room.GetBabyCount() > 0) m_room.RemoveBaby(0);
+  m_room.RemoveHamster(1);
+  EXPECT_TRUE(m_room.GetLastLitter().mother.empty());
+  AddHamster(m_room, 0, "b").SetHealth(100);
+  EXPECT_TRUE(m_room.TryBreed());
+  g_nMotherRestDays = 0;
+}
+
+// The rest outlasts a save and a start; a file written before rooms kept it
+// reads as a room with no litter, and a damaged tail is reported.
+TEST_F(BreedingTest, TheLastLitterIsKeptInTheRoomFile) {
+  PreparePair(m_room, 1, 0, 1000);
+  ASSERT_TRUE(m_room.TryBreed());
+  while (m_room.GetBabyCount() > 0) m_room.RemoveBaby(0);
+  ASSERT_TRUE(m_room.Save());
+  const std::string path = "rooms/room3.dat";
+  const std::string saved = ReadBytes(path);
+  CRoom copy(3);
+  ASSERT_TRUE(copy.Load());
+  EXPECT_EQ(copy.GetLastLitter().birth, m_clock.Now());
+  EXPECT_EQ(copy.GetLastLitter().mother, "b");
+
+  // Sanitation, no babies, a house, no floors: the file of a room that
+  // never bred, and the same bytes with a cut or garbled tail.
+  const std::string tail = saved.substr(saved.size() - 4 - 2);
+  const std::string old = saved.substr(0, saved.size() - tail.size());
+  struct FileCase {
+    const char* what;
+    std::string bytes;
+    bool damaged;
+    bool litterRead;
+  } const files[] = {
+      {"written before the litter was kept", old, false, false},
+      {"cut inside the litter", old + tail.substr(0, 3), true, false},
+      {"a mother who is no folder", old + tail.substr(0, 4) + std::string("\x01?"), true, false},
+      {"bytes after the litter", saved + "x", true, true},
+  };
+  for (const FileCase& f : files) {
+    WriteBytes(path, f.bytes);
+    m_messages.ClearLog();
+    CRoom read(3);
+    EXPECT_TRUE(read.Load()) << f.what;
+    EXPECT_EQ(read.GetLastLitter().mother, f.litterRead ? "b" : "") << f.what;
+    EXPECT_EQ(m_messages.Log().size(), f.damaged ? 1u : 0u) << f.what;
+    EXPECT_NE(read.GetGrid().GetObjectAt(0, 0, 0), nullptr) << f.what << ": the house is read";
+  }
+}
+
 // Coats of many babies of one pair.
 class BabyCoatTest : public LifeTest {
  protected:

@@ -272,6 +272,7 @@ TEST_F(DailyTest, AWeekLivedAtOnceEndsAsSevenDaysLivedOneByOne) {
       int health[2];
       int hamsters;
       int babies;
+      std::int64_t firstBirth;
       int trays;
     } ends[2] = {};
     for (const bool atOnce : {true, false}) {
@@ -301,6 +302,7 @@ TEST_F(DailyTest, AWeekLivedAtOnceEndsAsSevenDaysLivedOneByOne) {
       End& end = ends[atOnce ? 0 : 1];
       end.hamsters = room.GetHamsterCount();
       end.babies = room.GetBabyCount();
+      end.firstBirth = end.babies > 0 ? room.GetBaby(0)->birth : 0;
       end.trays = room.CountFullTrays();
       for (int n = 1; n <= 2; ++n) {
         if (const CHamsterFigure* h = room.GetHamster(n)) {
@@ -321,7 +323,88 @@ TEST_F(DailyTest, AWeekLivedAtOnceEndsAsSevenDaysLivedOneByOne) {
     }
     EXPECT_EQ(ends[0].hamsters, ends[1].hamsters) << c.what;
     EXPECT_EQ(ends[0].babies, ends[1].babies) << c.what;
+    EXPECT_EQ(ends[0].firstBirth, ends[1].firstBirth) << c.what << ": babies are born on the day they were born";
     EXPECT_EQ(ends[0].trays, ends[1].trays) << c.what;
+  }
+}
+
+// Babies born in days lived at start-up carry the day they were born on, so
+// those born early in a long absence have grown up when it ends.
+TEST_F(DailyTest, BabiesBornInAnAbsenceAreAsOldAsTheDayTheyWereBornOn) {
+  Place(m_room, kHouseType, 0, 0);
+  AddHamster(m_room, 1, "a").SetVitality(1000);
+  AddHamster(m_room, 0, "b").SetVitality(1000);
+  PassDays(5);
+  EXPECT_TRUE(m_room.LiveDays(DaysPassed()));
+  ASSERT_GT(m_room.GetBabyCount(), 0);
+  for (int i = 0; i < m_room.GetBabyCount(); ++i) {
+    EXPECT_EQ(m_room.GetBaby(i)->birth, m_clock.Now() - 4 * kDay) << "born on the first day of the five";
+  }
+  const int babies = m_room.GetBabyCount();
+  m_room.GrowBabies();
+  EXPECT_EQ(m_room.GetBabyCount(), 0) << "four days old: grown up";
+  ASSERT_EQ(static_cast<int>(m_ui.pending.size()), babies);
+  EXPECT_EQ(m_ui.pending[0]->GetRecord().GetBirth(), m_clock.Now() - 4 * kDay);
+}
+
+// A hamster out on the desktop lives its cage's days as they pass (each
+// once): it ages and drifts, but it neither dirties the cage nor eats from
+// its trays, its health waits for the cage, and it dies, if it must, at home.
+TEST_F(DailyTest, TheHamsterOutWalkingLivesItsCagesDays) {
+  struct WalkCase {
+    const char* what;
+    int cage;        // the walker's cage; m_room is cage 1
+    bool homeMate;   // a hamster stays home in cage 1
+    bool lives;      // the walker lives cage 1's days
+  } const cases[] = {
+      {"beside a hamster at home", 1, true, true},
+      {"from a cage it left empty", 1, false, true},
+      {"from another cage", 2, true, false},
+  };
+  for (const WalkCase& c : cases) {
+    CRoom room(1);
+    CRoom walkFrom(c.cage);
+    CRoom& from = c.cage == 1 ? room : walkFrom;
+    CHamsterRecord& walker = AddHamster(from, 0, "w");
+    walker.SetBirth(m_clock.Now() - 3 * kDay - kHour);  // (0,9): +5..+8 a day
+    walker.SetHunger(90);
+    walker.SetVitality(-100);
+    walker.SetHealth(0);
+    g_pWalkingHamster = from.TakeHamster(0);
+    g_nWalkingCage = c.cage;
+    g_nWalkingSlot = 0;
+    Place(room, kFoodTrayType, 2, 2, 0, kFullTrayFood);
+    if (c.homeMate) AddHamster(room, 1, "h").SetHunger(90);
+    room.SetSanitation(60);
+    WriteLastExit(m_clock.Now());
+    PassDays(3);
+    room.LiveDays(DaysPassed());
+    const CHamsterRecord& out = g_pWalkingHamster->GetRecord();
+    // pra: intimacy -2, hunger -20, motion -4, stress +5 a day.
+    EXPECT_EQ(out.GetIntimacy(), c.lives ? 44 : 50) << c.what;
+    EXPECT_EQ(out.GetHunger(), c.lives ? 30 : 90) << c.what;
+    EXPECT_EQ(out.GetMotion(), c.lives ? 38 : 50) << c.what;
+    EXPECT_EQ(out.GetStress(), c.lives ? 65 : 50) << c.what;
+    if (c.lives) {
+      EXPECT_GE(out.GetVitality(), -100 + 15) << c.what;
+      EXPECT_LE(out.GetVitality(), -100 + 24) << c.what;
+    } else {
+      EXPECT_EQ(out.GetVitality(), -100) << c.what;
+    }
+    EXPECT_EQ(out.GetHealth(), 0) << c.what;
+    EXPECT_EQ(room.GetSanitation(), c.homeMate ? 60 - 3 * 8 : 60) << c.what;
+    EXPECT_EQ(room.CountFullTrays(), 1) << c.what;
+    EXPECT_TRUE(g_pWalkingHamster) << c.what << ": nobody dies on the desktop";
+
+    // Home again, the next day's death test is its own.
+    ASSERT_TRUE(from.AddHamster(g_pWalkingHamster, -1)) << c.what;
+    g_nWalkingCage = -1;
+    from.CheckDeath();
+    for (int n = 1; n <= 2; ++n) {
+      const CHamsterFigure* left = from.GetHamster(n);
+      EXPECT_TRUE(left == nullptr || left->GetRecord().GetFolder() != "w") << c.what;
+    }
+    while (room.GetHamsterCount() > 0) room.RemoveHamster(room.GetHamster(1) ? 0 : 1);
   }
 }
 

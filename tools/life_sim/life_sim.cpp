@@ -124,6 +124,10 @@ struct Figures {
   double unshownAtLow[kParamCount] = {};
   double unshownAtHigh[kParamCount] = {};
   double sum[kParamCount] = {};
+  // What the player finds on arriving, before any care: hamsters seen and
+  // their parameters summed.
+  double found = 0;
+  double foundSum[kParamCount] = {};
   std::map<std::string, ActionStats> actions;
   double watchedTicks = 0;
   double sounds = 0;
@@ -319,6 +323,17 @@ class Life {
   void Care() {
     ++m_visits;
     for (int cage = 0; cage < kRoomCount; ++cage) {
+      for (int slot = 0; slot < kRoomSlots; ++slot) {
+        const CHamsterFigure* h = theApp.GetRoomHamster(cage, slot);
+        if (h == nullptr) continue;
+        m_figures.found += 1;
+        for (int k = 0; k < kParamCount; ++k) m_figures.foundSum[k] += GetParam(h->GetRecord(), k);
+      }
+    }
+    // A player who finds a hamster gone brings it home (left running, one
+    // that ran away in the day is out until the evening look).
+    ReturnRunaway();
+    for (int cage = 0; cage < kRoomCount; ++cage) {
       CRoom& room = *theApp.GetRoom(cage);
       if (room.GetHamsterCount() == 0) continue;
       SetObjectStock(kSunflowerSeedType, 99);
@@ -486,6 +501,14 @@ void Print(const Options& options, Regime regime, const Figures& f) {
     const double u = std::max(1.0, f.unshownDays);
     std::printf("%-11s %6.1f %6.1f%% %6.1f%%   %6.1f%% %6.1f%%\n", kParams[k], f.sum[k] / n, 100 * f.atLow[k] / n,
                 100 * f.atHigh[k] / n, 100 * f.unshownAtLow[k] / u, 100 * f.unshownAtHigh[k] / u);
+  }
+  if (f.found > 0) {
+    std::printf("found at the player's visits, before care:");
+    for (int k = 0; k < kParamCount; ++k) {
+      if (k == 5) continue;  // parameter 400 means nothing
+      std::printf(" %s %.0f", kParams[k], f.foundSum[k] / f.found);
+    }
+    std::printf("\n");
   }
   if (f.watchedTicks > 0) {
     const double seconds = f.watchedTicks * options.tickMs / 1000.0;

@@ -224,6 +224,25 @@ TEST_F(GameClockTest, AfterASuspendOfDaysTheDriftCountsEveryDayOnce) {
   EXPECT_EQ(Stress(), 50 + 3 * kStressPerDay);
 }
 
+// A day that passes while a hamster walks on the desktop is its day too:
+// lived once, kept through an exit before it comes home, not lived again at
+// the next start.
+TEST_F(GameClockTest, ADayPassedOnAWalkIsLivedOnceAndKeptThroughAnExit) {
+  m_clock.SetNow(1'699'920'000 + 23 * kHour + 40 * kMinute);
+  StartWithHamster(m_clock.Now());
+  g_pWalkingHamster = theApp.GetRoom(0)->TakeHamster(0);
+  g_nWalkingCage = 0;
+  g_nWalkingSlot = 0;
+  Play(30 * kMinute);  // 00:10, the first period of the new day
+  EXPECT_EQ(g_pWalkingHamster->GetRecord().GetStress(), 50 + kStressPerDay);
+  Play(2 * kHour);
+  EXPECT_EQ(g_pWalkingHamster->GetRecord().GetStress(), 50 + kStressPerDay);
+  theApp.ExitInstance();
+  EXPECT_EQ(OnDisk("a").GetStress(), 50 + kStressPerDay);
+  ASSERT_TRUE(theApp.InitInstance());
+  EXPECT_EQ(Stress(), 50 + kStressPerDay);
+}
+
 TEST_F(GameClockTest, AStartOnANewDayCountsTheDaysSinceTheLastSaveOnce) {
   StartWithHamster(m_clock.Now() - 2 * kDay);
   EXPECT_EQ(Stress(), 50 + 2 * kStressPerDay);
