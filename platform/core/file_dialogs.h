@@ -19,7 +19,7 @@ enum class FileDialogKind { Open, Save };
 struct FileDialogRequest {
     std::string title;
     std::vector<FileFilter> filters;
-    std::filesystem::path startFolder;   // empty: wherever the dialog starts
+    std::filesystem::path startFolder;   // empty: the user's home folder
     std::string defaultSuffix;           // saving: added to a name chosen without one ("pip")
 };
 

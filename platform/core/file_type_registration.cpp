@@ -29,10 +29,14 @@ std::string EscapedForXml(std::string_view text)
 
 std::string MimePackage(const FileType& type)
 {
+    std::string localComments;
+    for (const auto& [language, comment] : type.localComments)
+        localComments += "    <comment xml:lang=\"" + EscapedForXml(language) + "\">" + EscapedForXml(comment) +
+                         "</comment>\n";
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
            "  <mime-type type=\"" + EscapedForXml(type.mimeType) + "\">\n"
-           "    <comment>" + EscapedForXml(type.comment) + "</comment>\n"
+           "    <comment>" + EscapedForXml(type.comment) + "</comment>\n" + localComments +
            "    <icon name=\"" + EscapedForXml(IconNameOf(type)) + "\"/>\n"
            "    <glob pattern=\"" + EscapedForXml(type.glob) + "\"/>\n"
            "  </mime-type>\n"

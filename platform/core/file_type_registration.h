@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -10,6 +11,9 @@ struct FileType {
     std::string mimeType;   // "application/x-..."
     std::string comment;    // what the file manager calls it
     std::string glob;       // "*.pip"
+    // The comment in other languages: {"zh_TW", "..."}; a desktop in one of
+    // them shows that instead.
+    std::vector<std::pair<std::string, std::string>> localComments = {};
 };
 
 // One size of the type's icon, as PNG bytes of size x size pixels.

@@ -7,7 +7,11 @@
 namespace platform {
 
 // The type of exported hamster files (*.pip), for the desktop's file managers.
-inline const FileType kPipFileType{"application/x-cozumo-hamster", "Cozumo hamster", "*.pip"};
+// Named in the game's and pip's languages too, as their file dialogs show it.
+inline const FileType kPipFileType{"application/x-cozumo-hamster",
+                                   "Cozumo hamster",
+                                   "*.pip",
+                                   {{"zh_TW", "黃金鼠檔案"}, {"ja", "ハムスターのファイル"}}};
 
 // Registers the .pip type with the icon (scaled to the sizes the desktop's
 // icon theme looks for) under the user's data folder; see RegisterFileType.

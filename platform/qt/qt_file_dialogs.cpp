@@ -1,6 +1,9 @@
 #include "platform/qt/qt_file_dialogs.h"
 
+#include <QDir>
 #include <QFile>
+#include <QHeaderView>
+#include <QTreeView>
 
 #include "platform/qt/modal_scope.h"
 
@@ -28,7 +31,18 @@ std::unique_ptr<QFileDialog> QtFileDialogs::BuildDialog(FileDialogKind kind, con
     QStringList filters;
     for (const FileFilter& filter : request.filters) filters << FilterText(filter);
     if (!filters.isEmpty()) dialog->setNameFilters(filters);
-    if (!request.startFolder.empty()) dialog->setDirectory(QFile::decodeName(request.startFolder.c_str()));
+    // The program's current folder is its own (the game's hamsters live
+    // there, and nothing is exported into it): the player's files are at home.
+    dialog->setDirectory(request.startFolder.empty() ? QDir::homePath()
+                                                     : QFile::decodeName(request.startFolder.c_str()));
+    // Qt gives the name nearly all the room and cuts the size, the type and
+    // the date short; they take what their words need, the name the rest.
+    if (auto* details = dialog->findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* header = details->header();
+        header->setStretchLastSection(false);
+        for (int column = 0; column < header->count(); ++column)
+            header->setSectionResizeMode(column, column == 0 ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+    }
     if (kind == FileDialogKind::Open) {
         dialog->setAcceptMode(QFileDialog::AcceptOpen);
         dialog->setFileMode(QFileDialog::ExistingFile);

@@ -67,9 +67,10 @@ TEST_F(FileTypeRegistrationTest, WithoutTheUpdateToolTheFilesStillGoInPlace)
 
 TEST_F(FileTypeRegistrationTest, TextIsEscapedForXml)
 {
-    RegisterFileType({"application/x-a", "<b> & \"c\"", "*.a"}, {});
-    EXPECT_NE(ReadText(m_data / "mime/packages/application-x-a.xml").find("<comment>&lt;b&gt; &amp; &quot;c&quot;</comment>"),
-              std::string::npos);
+    RegisterFileType({"application/x-a", "<b> & \"c\"", "*.a", {{"zh_TW", "<甲> & 乙"}}}, {});
+    const std::string package = ReadText(m_data / "mime/packages/application-x-a.xml");
+    EXPECT_NE(package.find("<comment>&lt;b&gt; &amp; &quot;c&quot;</comment>"), std::string::npos);
+    EXPECT_NE(package.find("<comment xml:lang=\"zh_TW\">&lt;甲&gt; &amp; 乙</comment>"), std::string::npos);
 }
 
 TEST_F(FileTypeRegistrationTest, FailuresAreReportedAndHarmNothing)

@@ -25,6 +25,9 @@ TEST(PipFileType, MimeTypeAndIconsGoUnderTheUsersDataFolder)
 
     const std::string package = ReadText(data / "mime/packages/application-x-cozumo-hamster.xml");
     EXPECT_NE(package.find("<glob pattern=\"*.pip\"/>"), std::string::npos);
+    // The game's and pip's file dialogs name the type in their own languages.
+    EXPECT_NE(package.find("<comment xml:lang=\"zh_TW\">黃金鼠檔案</comment>"), std::string::npos);
+    EXPECT_NE(package.find("<comment xml:lang=\"ja\">ハムスターのファイル</comment>"), std::string::npos);
     for (int size : {16, 32, 48}) {
         const std::string edge = std::to_string(size);
         const std::filesystem::path file =

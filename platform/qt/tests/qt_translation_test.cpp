@@ -1,12 +1,21 @@
 #include "platform/qt/qt_translation.h"
 
 #include <QAbstractButton>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <algorithm>
 #include <QMessageBox>
 #include <gtest/gtest.h>
 
+#include "platform/core/tests/temp_folder.h"
+
 namespace platform {
 namespace {
+
+bool WrittenInCjk(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() > 0x2E80; });
+}
 
 QString YesButtonText()
 {
@@ -27,10 +36,34 @@ TEST(QtTranslation, StandardButtonsSpeakTheProgramsLanguageWhileInstalled)
             ASSERT_TRUE(words.Installed()) << "qt6-translations-l10n missing";
             const QString translated = YesButtonText();
             EXPECT_NE(translated, english);
-            EXPECT_TRUE(std::any_of(translated.begin(), translated.end(), [](QChar c) { return c.unicode() > 0x2E80; }))
-                << translated.toStdString();
+            EXPECT_TRUE(WrittenInCjk(translated)) << translated.toStdString();
         }
         EXPECT_EQ(YesButtonText(), english) << "gone with its object";
+    }
+}
+
+// The file dialog's type column: a folder's word is one Qt's translations
+// leave out, a file's type is described in the default locale's language.
+TEST(QtTranslation, TheFileDialogsTypeColumnSpeaksTheProgramsLanguage)
+{
+    TempFolder folder;
+    WriteText(folder / "notes.txt", "words");
+    const QFileInfo subfolder(QString::fromStdString(folder.Path().string()));
+    const QFileInfo text(QString::fromStdString((folder / "notes.txt").string()));
+    const QFileIconProvider kinds;
+    const QString englishFolder = kinds.type(subfolder), englishText = kinds.type(text);
+    ASSERT_EQ(englishFolder, QString("Folder"));
+    ASSERT_FALSE(WrittenInCjk(englishText)) << englishText.toStdString();
+    for (const char* language : {"zh_TW", "ja"}) {
+        SCOPED_TRACE(language);
+        {
+            QtTranslation words(language);
+            ASSERT_TRUE(words.Installed());
+            EXPECT_TRUE(WrittenInCjk(kinds.type(subfolder))) << kinds.type(subfolder).toStdString();
+            EXPECT_TRUE(WrittenInCjk(kinds.type(text))) << kinds.type(text).toStdString();
+        }
+        EXPECT_EQ(kinds.type(subfolder), englishFolder) << "gone with its object";
+        EXPECT_EQ(kinds.type(text), englishText);
     }
 }
 
