@@ -12,8 +12,8 @@ constexpr int kStrWalkingCannotMove = 2261;
 constexpr int kStrNoRoomInGame = 2182;
 constexpr int kStrWaitingRowFull = 2183;
 constexpr int kMotherSex = 2;
-constexpr char kCurrentCageCannotDrag[] = "部屋の屋根が赤い時は移動させられません";
-constexpr char kCurrentCageCannotDrop[] = "赤い屋根の部屋には移動できません";
+constexpr char kCurrentCageCannotDrag[] = "屋頂是紅色的籠子裡的黃金鼠不能移動";
+constexpr char kCurrentCageCannotDrop[] = "不能移動到屋頂是紅色的籠子";
 
 bool IsCageSlot(int index) { return index >= 0 && index < kCageSlotIndices; }
 

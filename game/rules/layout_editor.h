@@ -34,7 +34,7 @@ inline constexpr int kHintPlaced = 2278;
 inline constexpr int kHintPutBack = 2279;
 inline constexpr int kHintThrown = 2280;
 inline constexpr int kStrLadderStandsHere = 2196;
-inline constexpr std::string_view kHintUndone = "状態を戻しました。";
+inline constexpr std::string_view kHintUndone = "已恢復原來的狀態。";
 // The shop's counts stop at 99: an object put back past that would be lost
 // at the next start, so it stays where it is.
 inline constexpr std::string_view kHintStockFull = "庫存已滿、\n不能再收起來。";

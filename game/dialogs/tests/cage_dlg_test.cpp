@@ -76,11 +76,11 @@ TEST_F(CageDlgTest, RefusedDragsAndDropsPutTheIconBack) {
   Drag(Dialog(), Dialog().HamsterIconCentre(6), Dialog().CageIconCentre(0));
   EXPECT_EQ(Room(3).GetHamsterCount(), 2);
   EXPECT_EQ(Dialog().HamsterIcon(6)->pos(), QPoint(209, 268));
-  EXPECT_EQ(Dialog().StatusText(), "赤い屋根の部屋には移動できません");
+  EXPECT_EQ(Dialog().StatusText(), "不能移動到屋頂是紅色的籠子");
   // Out of the red-roofed cage.
   Drag(Dialog(), Dialog().HamsterIconCentre(0), Dialog().CageIconCentre(5));
   EXPECT_EQ(Room(0).GetHamsterCount(), 1);
-  EXPECT_EQ(Dialog().StatusText(), "部屋の屋根が赤い時は移動させられません");
+  EXPECT_EQ(Dialog().StatusText(), "屋頂是紅色的籠子裡的黃金鼠不能移動");
   // Onto nothing.
   Drag(Dialog(), Dialog().HamsterIconCentre(6), QPoint(300, 300));
   EXPECT_EQ(Room(3).GetHamsterCount(), 2);

@@ -71,7 +71,7 @@ void ExpectVerdicts(const RuleCase (&cases)[N], Judge judge) {
 
 TEST_F(CageBoardTest, WhichHamstersMayBeDragged) {
   const RuleCase cases[] = {
-      {0, false, "部屋の屋根が赤い時は移動させられません"},
+      {0, false, "屋頂是紅色的籠子裡的黃金鼠不能移動"},
       {2, false, StringTableText(2210)},
       {3, true, ""},
       {8, false, StringTableText(2261)},
@@ -88,7 +88,7 @@ TEST_F(CageBoardTest, WhichHamstersMayBeDragged) {
 
 TEST_F(CageBoardTest, WhereAHamsterMayBeDropped) {
   const RuleCase cases[] = {
-      {0, false, "赤い屋根の部屋には移動できません"},
+      {0, false, "不能移動到屋頂是紅色的籠子"},
       {1, false, ""},
       {2, false, ""},
       {3, true, ""},
