@@ -145,12 +145,10 @@ void CHamsterBrain::BuildSituation() {
   if (IsPartnerAt(cellAhead.x, cellAhead.y, cellAhead.z)) s[slot::kPartnerAhead] = 1;
   switch (ahead.code) {
     case kNavNoFooting: s[slot::kNoFootingAhead] = 1; break;
-    case kNavWayDown: {
+    case kNavWayDown:
       s[slot::kWayDownAhead] = 1;
-      const GridPos below = CRoomNavigator::DownPos(m_pos, m_nFacing);
-      if (IsPartnerAt(below.x, below.y, below.z)) s[slot::kPartnerAhead] = 1;
+      if (IsPartnerOnWayDown()) s[slot::kPartnerAhead] = 1;
       break;
-    }
     case kNavOffFloor: s[slot::kOutsideAhead] = 1; break;
     case kNavLadder: s[slot::kLadderAhead] = 1; break;
     case kNavNothing: s[slot::kNothingAhead] = 1; break;
@@ -218,15 +216,40 @@ bool CHamsterBrain::ApplyMotionName(std::string_view name, int x, int y, int z, 
   if (stay == 0) target = GridPos::Make(x, y, z);
   if (ActionStartsWith(name, "h-d")) target = GridPos::Make(x, y, z - 1);
   if (ActionStartsWith(name, "h-ht")) target.z -= 1;
+  const int facing = FacingAfterAction(name);
   if (!(target == m_pos) && !CanStandAt(target)) return false;
+  // Two hamsters in one cell would be drawn into each other; only a meeting,
+  // which places them apart, brings them together. A climb needs its landing
+  // too. At a ladder's top, where nothing can stay, the way off is never shut.
+  if (!(target == m_pos) && CanStandAt(m_pos)) {
+    if (IsTakenByPartner(target)) return false;
+    if (ActionStartsWith(name, "h-u") && IsFacing(facing) && IsTakenByPartner(CRoomNavigator::UpPos(target, facing))) {
+      return false;
+    }
+  }
   m_pos = target;
-  if (const int facing = FacingAfterAction(name)) m_nFacing = facing;
+  if (facing != 0) m_nFacing = facing;
   return true;
+}
+
+bool CHamsterBrain::IsTakenByPartner(const GridPos& cell) {
+  const CHamsterBrain* partner = m_pHamster->PartnerBrain();
+  if (partner == nullptr) return false;
+  if (partner->m_pos == cell) return true;
+  // A climber's landing is its own from the foot of the ladder on.
+  return ActionStartsWith(partner->m_szAction, "h-u") && IsFacing(partner->m_nFacing) &&
+         CRoomNavigator::UpPos(partner->m_pos, partner->m_nFacing) == cell;
 }
 
 bool CHamsterBrain::IsPartnerAt(int x, int y, int z) {
   const CHamsterBrain* partner = m_pHamster->PartnerBrain();
   return partner != nullptr && partner->m_pos.Equals(x, y, z);
+}
+
+bool CHamsterBrain::IsPartnerOnWayDown() {
+  const GridPos ladder = CRoomNavigator::DownPos(m_pos, m_nFacing);
+  const GridPos foot = CRoomNavigator::FootOfWayDown(m_pos, m_nFacing);
+  return IsPartnerAt(ladder.x, ladder.y, ladder.z) || IsPartnerAt(foot.x, foot.y, foot.z);
 }
 
 GridPos CHamsterBrain::PickStartCell(const GridPos* avoid) const {

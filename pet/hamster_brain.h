@@ -90,13 +90,19 @@ class CHamsterBrain {
   // Moves and turns the hamster by the action name: with stay 0 into the
   // target cell; "h-d..." one floor below the target, "h-ht..." one floor
   // lower; a final digit 1..4 sets the facing. A move that would leave the
-  // grid or end on a cell that cannot be stood on changes nothing, not even
-  // the facing, and answers false: the motion would carry the hamster
-  // somewhere it is not.
+  // grid, end on a cell that cannot be stood on or one the partner takes
+  // (a climb: its landing too) changes nothing, not even the facing, and
+  // answers false: the motion would carry the hamster somewhere it is not,
+  // or into the partner.
   bool ApplyMotionName(std::string_view name, int x, int y, int z, int stay);
 
   // The partner's brain is at (x, y, z).
   bool IsPartnerAt(int x, int y, int z);
+  // The way down the ladder ahead is taken: the partner climbs that ladder
+  // (its cell) or stands at its foot, where the descent ends.
+  bool IsPartnerOnWayDown();
+  // The partner stands in the cell, or climbs the ladder up to it.
+  bool IsTakenByPartner(const GridPos& cell);
   static bool InBounds(int x, int y, int z) { return InGrid(x, y, z); }
   // Inside the grid and walkable (the cage floor, or a cell with a floor
   // plate). The room also asks this before a meeting moves both hamsters.

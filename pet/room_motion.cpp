@@ -50,10 +50,10 @@ int PairModeOf(const CHamsterFigure& leader) {
 
 // A hamster going down the ladder ahead steps off it at its foot, into the
 // cell past the ladder's own: the ladder fills that one. The partner standing
-// there bars the way.
+// there, or climbing that ladder, bars the way.
 bool ApplyDescent(CHamsterBrain& brain, const std::string& name, int stay) {
   const GridPos foot = CRoomNavigator::FootOfWayDown(brain.m_pos, brain.m_nFacing);
-  if (brain.IsPartnerAt(foot.x, foot.y, foot.z)) return false;
+  if (brain.IsPartnerOnWayDown()) return false;
   // The name takes the hamster one level below the cell it is given.
   return brain.ApplyMotionName(name, foot.x, foot.y, foot.z + 1, stay);
 }

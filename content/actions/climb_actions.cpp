@@ -1,6 +1,6 @@
-// Up and down the ladder. A ladder stands in its cell leaning the way it faces:
-// its foot lies 170 units before the cell's centre, its top 170 units past it at
-// the floor of the level above, and the landing is the next cell on that level.
+// Up and down the ladder. A ladder stands in its cell leaning the way it faces
+// (content/objects/ladder_shape.h): its foot lies behind the cell's centre, its
+// top at the edge of the landing, the next cell on the level above.
 //
 // "h-up" is played in the ladder's cell and ends at the ladder's top; the room
 // then lifts the hamster one level, into the cell over the ladder that has no
@@ -12,6 +12,7 @@
 
 #include "content/actions/action_motions.h"
 #include "content/hamster/hamster_body.h"
+#include "content/objects/ladder_shape.h"
 
 namespace {
 
@@ -23,10 +24,10 @@ const Vec3 kSide{1, 0, 0};
 // stays on its path along the floor and the rails whatever the tilt.
 const Vec3 kFrontPaws{0, 0, 150};
 const Vec3 kHindPaws = HamsterHindFeet();
-// The ladder, from the centre of its cell along the way it climbs.
-constexpr double kFootAlong = -170.0;
-constexpr double kTopAlong = 170.0;
-constexpr double kLadderPitch = 64.0;  // 700 up over 340 along
+using ladder_shape::kFootAlong;
+using ladder_shape::kTopAlong;
+// The body lies along the rails while on them.
+const double kLadderPitch = ladder_shape::PitchDegrees();
 
 // Where `paws` (a rest-pose point) stands relative to the body's placement once
 // the body is turned to `yaw`.
@@ -105,7 +106,7 @@ MotionData ClimbDown(const ActionRig& rig, int facing)
     // on into the middle of the cell, then round to face the ladder.
     const std::vector<std::pair<double, Vec3>> path = {
         {0, ladder + ahead * -kCellSize + kUp * kCellSize + front},
-        {18, ladder + ahead * -190.0 + kUp * (kCellSize + kFrontPaws.y)},
+        {18, ladder + LadderTop(-ahead, kFrontPaws) - ahead * 20.0},
         {52, ladder + LadderFoot(-ahead, kFrontPaws) + ahead * 10.0},
         {70, ahead * -40.0 + kUp * kFrontPaws.y}};
     return Author(rig, frames, 1, [&](double f) {

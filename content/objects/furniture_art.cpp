@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "content/objects/ladder_shape.h"
 #include "content/objects/object_art.h"
 #include "content/objects/object_mesh.h"
 #include "content/objects/object_texture.h"
@@ -56,17 +57,15 @@ const UvRect kRail = SheetBlock(0, 0, 1, 4);
 const UvRect kRailSide = SheetBlock(1, 0, 1, 4);
 const UvRect kRung = SheetBlock(2, 0, 2, 1);
 const UvRect kFoot = SheetBlock(2, 1);
-constexpr double kBottomZ = 210.0;
-constexpr double kTopZ = -335.0;
-constexpr double kTop = 700.0;
 }  // namespace ladder
 
 BacModel LadderModel()
 {
     using namespace ladder;
+    using namespace ladder_shape;
     MeshBuilder mesh;
     const int bone = mesh.AddBone("ladder", -1, {0, 0, 0}, {0, 100, 0}, {0, 0, 100});
-    const Vec3 bottom{0, 0, kBottomZ}, top{0, kTop, kTopZ};
+    const Vec3 bottom{0, 0, -kFootAlong}, top{0, kHeight, -kTopAlong};
     const Vec3 along = Unit(top - bottom);
     const Vec3 across{1, 0, 0};
     const Vec3 normal = Cross(across, along);

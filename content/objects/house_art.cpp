@@ -18,8 +18,9 @@ struct HousePalette {
 const Rgb kDoorway{92, 58, 40};
 const Rgb kWindowGlass{120, 160, 190};
 
-// A cottage with its door at +Z, big enough for a hamster to go in: walls 0..360 high,
-// a 45 degree roof to 650, under the floor plate of a level above.
+// A cottage with its door at +Z, big enough for a hamster to go in and lie
+// down curled up in any direction: walls 0..330 high, a 45 degree roof to 650,
+// under the floor plate of a level above.
 namespace cottage {
 const UvRect kFront = SheetBlock(0, 0, 2, 2);
 const UvRect kSide = SheetBlock(2, 0);
@@ -36,11 +37,11 @@ BacModel CottageModel()
     MeshBuilder mesh;
     const int house = mesh.AddBone("house", -1, {0, 0, 0}, {0, 100, 0}, {0, 0, 100});
     const std::array<UvRect, 6> walls{kSide, kSide, kGable, kBottom, kFront, kBack};
-    mesh.AddBox(house, {0, 180, 0}, {290, 180, 240}, Mat3{}, walls);
+    mesh.AddBox(house, {0, 165, 0}, {320, 165, 315}, Mat3{}, walls);
     // A four-sided prism along X: its upper faces are the roof, its lower half
     // and its end caps below the eaves stay inside the walls.
-    mesh.AddCylinder(house, {-288, 360, 0}, {288, 360, 0}, 290, 290, 4, kRoof, kGable);
-    mesh.AddBox(house, {150, 560, -110}, {34, 60, 34}, Mat3{}, kChimney);
+    mesh.AddCylinder(house, {-318, 330, 0}, {318, 330, 0}, 330, 330, 4, kRoof, kGable);
+    mesh.AddBox(house, {160, 560, -120}, {34, 60, 34}, Mat3{}, kChimney);
     BacModel model = BuildModel(mesh);
     return model;
 }
@@ -88,7 +89,8 @@ RgbPicture CottageTexture(const HousePalette& colours, uint32_t seed)
     return sheet;
 }
 
-// A round hut with its door at +Z: walls 0..330, a cone roof to 600 with a knob.
+// A round hut with its door at +Z, as roomy as the cottage: walls 0..330, a
+// cone roof to 600 with a knob.
 namespace hut {
 const UvRect kWall = SheetBlock(0, 0, 4, 2);
 const UvRect kRoof = SheetBlock(0, 2, 4, 1);
@@ -102,8 +104,8 @@ BacModel HutModel()
     using namespace hut;
     MeshBuilder mesh;
     const int house = mesh.AddBone("house", -1, {0, 0, 0}, {0, 100, 0}, {0, 0, 100});
-    mesh.AddCylinder(house, {0, 0, 0}, {0, 330, 0}, 265, 265, 12, kWall, kFloor);
-    mesh.AddCylinder(house, {0, 320, 0}, {0, 600, 0}, 330, 0, 12, kRoof, kUnder);
+    mesh.AddCylinder(house, {0, 0, 0}, {0, 330, 0}, 330, 330, 12, kWall, kFloor);
+    mesh.AddCylinder(house, {0, 320, 0}, {0, 600, 0}, 345, 0, 12, kRoof, kUnder);
     mesh.AddEllipsoid(house, Ellipsoid{{0, 604, 0}, UpPole(), {34, 34, 28}}, 6, 4, kKnob);
     BacModel model = BuildModel(mesh);
     return model;

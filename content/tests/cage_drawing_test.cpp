@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <initializer_list>
 #include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
 
+#include "engine/model.h"
 #include "engine/motion.h"
+#include "engine/transform.h"
 #include "pet/hamster_brain.h"
 #include "pet/hamster_figure.h"
 #include "pet/life_constants.h"
@@ -20,12 +24,54 @@
 #include "pet/room_sample.h"
 #include "platform/core/game_path.h"
 #include "platform/core/messages.h"
+#include "posed_model.h"
 
 namespace {
 
 // The cottage and the round hut.
 constexpr int kHouseClasses[] = {400, 500};
 constexpr GridPos kHouseCell{1, 1, 0};
+constexpr int kLadderType = 301;
+
+// Where a posed model lies in the room, its bones' vertices as drawn.
+struct PosedVertices {
+  std::vector<CVector3> points;
+
+  PosedVertices(CModel& model, std::initializer_list<const char*> bones) {
+    for (const char* name : bones) {
+      const int bone = BoneIndex(model, name);
+      EXPECT_GE(bone, 0) << name;
+      if (bone < 0) continue;
+      for (const int index : model.GetBone(bone).m_indices) points.push_back(WorldPoint(model, bone, model.GetVertices()[index]));
+    }
+  }
+  CVector3 Lowest() const {
+    return *std::ranges::min_element(points, {}, [](const CVector3& p) { return p.y; });
+  }
+};
+
+// A straight line of the distance along a direction over the height, both
+// from an origin, fitted by least squares.
+struct SlopeLine {
+  float at0 = 0.0f;
+  float perHeight = 0.0f;
+  float At(float height) const { return at0 + perHeight * height; }
+};
+
+SlopeLine FitSlope(const std::vector<CVector3>& points, const CVector3& origin, const CVector3& direction) {
+  double n = 0, sy = 0, sa = 0, syy = 0, sya = 0;
+  for (const CVector3& p : points) {
+    const CVector3 q = p - origin;
+    const double along = Dot(q, direction);
+    n += 1;
+    sy += q.y;
+    sa += along;
+    syy += double{q.y} * q.y;
+    sya += q.y * along;
+  }
+  const double slope = (n * sya - sy * sa) / (n * syy - sy * sy);
+  return {static_cast<float>((sa - slope * sy) / n), static_cast<float>(slope)};
+}
 
 class CageDrawingTest : public ::testing::Test {
  protected:
@@ -66,14 +112,12 @@ class CageDrawingTest : public ::testing::Test {
     return room.GetPicture();
   }
 
-  // Pixels where `house` shows the house (it differs from `cage`, the cage
-  // without it) but `a` shows something else.
-  static int DifferingPixels(const platform::Picture16& a, const platform::Picture16& house,
-                             const platform::Picture16& cage, std::string& first) {
+  // Pixels where `a` differs from `b`, the first of them named.
+  static int DifferingPixels(const platform::Picture16& a, const platform::Picture16& b, std::string& first) {
     int count = 0;
     for (int y = 0; y < a.Height(); ++y) {
       for (int x = 0; x < a.Width(); ++x) {
-        if (house.At(x, y) == cage.At(x, y) || a.At(x, y) == house.At(x, y)) continue;
+        if (a.At(x, y) == b.At(x, y)) continue;
         if (count++ == 0) first = std::to_string(x) + "," + std::to_string(y);
       }
     }
@@ -83,15 +127,12 @@ class CageDrawingTest : public ::testing::Test {
   platform::RecordingMessages m_messages;
 };
 
-// Houses are closed: a hamster asleep in one is hidden by its walls, in every
-// facing of the house and of the sleeper and all through its sleep, so the
-// house looks as it does empty.
+// Houses are closed: a hamster asleep in one is hidden by its walls and
+// lies wholly inside them, in every facing of the house and of the sleeper
+// and all through its sleep, so the house looks as it does empty.
 TEST_F(CageDrawingTest, AHamsterAsleepInAHouseIsHiddenByItsWalls) {
   const std::vector<int> kinds = HouseKinds();
   ASSERT_EQ(kinds.size(), 2u) << "the cottage and the hut";
-  CRoom nothing(0);
-  ASSERT_TRUE(nothing.Create());
-  const platform::Picture16& cage = Drawn(nothing, 0);
   for (const int house : kinds) {
     for (int houseFacing = 1; houseFacing <= 4; ++houseFacing) {
       CRoom empty(0);
@@ -113,10 +154,51 @@ TEST_F(CageDrawingTest, AHamsterAsleepInAHouseIsHiddenByItsWalls) {
         const int length = sleeper->GetMotion()->GetFrameCount();
         for (int frame = 0; frame < length; frame += 13) {
           std::string first;
-          EXPECT_EQ(DifferingPixels(Drawn(room, frame), bare, cage, first), 0) << "frame " << frame << ", first at " << first;
+          EXPECT_EQ(DifferingPixels(Drawn(room, frame), bare, first), 0) << "frame " << frame << ", first at " << first;
         }
       }
     }
+  }
+  EXPECT_TRUE(m_messages.Log().empty());
+}
+
+// A climber goes up the ladder's rungs: the climb leans as the ladder does,
+// in every facing, its hind paws on the rails' line from foot to top.
+TEST_F(CageDrawingTest, AClimberKeepsItsHindPawsOnTheLadder) {
+  for (int digit = 1; digit <= 4; ++digit) {
+    const std::string climb = "h-up-" + std::to_string(digit);
+    const int facing = FacingAfterAction(climb);
+    SCOPED_TRACE(climb);
+    CRoom room(0);
+    PlaceObject(room, kLadderType, kHouseCell, facing);
+    auto hamster = MakeSampleHamster(room, kSexMale, 1, "a2");
+    CHamsterFigure* climber = hamster.get();
+    ASSERT_TRUE(room.AddHamster(hamster, -1));
+    ASSERT_TRUE(room.Create());
+    climber->GetBrain()->m_pos = kHouseCell;
+    climber->GetBrain()->m_szAction = climb;
+    ASSERT_TRUE(climber->LoadAction(kHouseCell, climb));
+    CFigure* ladder = room.GetGrid().GetObjectAt(kHouseCell.x, kHouseCell.y, kHouseCell.z);
+    ASSERT_NE(ladder, nullptr);
+    ASSERT_NE(ladder->GetModel(), nullptr);
+    ladder->SetFrame(0);
+    CTransform placed;
+    ladder->GetModel()->m_root.CopyWorld(placed);
+    const CVector3 middle = placed.t;
+    const CVector3 ahead = FacingDirection(facing);
+    const SlopeLine rails = FitSlope(PosedVertices(*ladder->GetModel(), {"ladder"}).points, middle, ahead);
+    ASSERT_GT(rails.perHeight, 0.1f) << "the ladder leans the way it faces";
+    int onTheRails = 0;
+    for (int frame = 0; frame < climber->GetMotion()->GetFrameCount(); ++frame) {
+      climber->SetFrame(frame);
+      const CVector3 paw = PosedVertices(*climber->GetModel(), {"leg_bl", "leg_br"}).Lowest() - middle;
+      // Off the floor and below the landing: on the rungs.
+      if (paw.y < 80.0f || paw.y > 620.0f) continue;
+      ++onTheRails;
+      const float off = Dot(paw, ahead) - rails.At(paw.y);
+      EXPECT_LT(std::fabs(off), 40.0f) << "frame " << frame << " at height " << paw.y;
+    }
+    EXPECT_GT(onTheRails, 10);
   }
   EXPECT_TRUE(m_messages.Log().empty());
 }

@@ -15,16 +15,22 @@ inline int BoneIndex(const CModel& model, const std::string& name)
     return -1;
 }
 
-// The world position of a rest-pose point carried by a bone, with the motion
-// applied at a frame.
-inline CVector3 PosedPoint(CModel& model, CMotion& motion, int bone, const CVector3& point, float frame)
+// The world position of a rest-pose point carried by a bone, as the model is
+// posed now.
+inline CVector3 WorldPoint(CModel& model, int bone, const CVector3& point)
 {
-    motion.Apply(frame);
     CTransform rootRelative;
     model.GetBone(bone).CopyRootRelative(rootRelative);
     CTransform world;
     model.m_root.CopyWorld(world);
     return TransformPoint(world, TransformPoint(rootRelative, point));
+}
+
+// The same with the motion applied at a frame.
+inline CVector3 PosedPoint(CModel& model, CMotion& motion, int bone, const CVector3& point, float frame)
+{
+    motion.Apply(frame);
+    return WorldPoint(model, bone, point);
 }
 
 // Direction of a facing 1..4 in the world: grid +y runs along world -Z, grid +x along +X.

@@ -44,19 +44,27 @@ TEST_F(SituationTest, NothingAheadAndTheFlagsOfTheHamster) {
   EXPECT_EQ(m_a.Situation()[slot::kCharacter], 6);
 }
 
-TEST_F(SituationTest, LadderLeadingDownWithThePartnerBelow) {
+// The way down ends at the ladder's foot, past the ladder's own cell: the
+// partner is ahead when it stands there, or climbs the ladder.
+TEST_F(SituationTest, LadderLeadingDownWithThePartnerOnTheWay) {
   Pair();
   PutFloor(1, 0, 1);
   Put(301, 1, 1, 0, 3);  // faces back toward a hamster facing 1
   Place(m_a, {1, 0, 1}, 1);
-  Place(m_b, {1, 1, 0}, 2);
-  m_a.BuildSituation();
-  EXPECT_EQ(SetFlags(m_a), (std::set<int>{slot::kSex0, slot::kWayDownAhead, slot::kPartnerAhead,
-                                          slot::kFacingAhead + 3, slot::kNothingUnder}));
-
-  Place(m_b, {0, 0, 0}, 2);
-  m_a.BuildSituation();
-  EXPECT_EQ(m_a.Situation()[slot::kPartnerAhead], 0);
+  struct Case {
+    const char* where;
+    GridPos partner;
+    int ahead;
+  };
+  for (const Case& c : {Case{"at the foot", {1, 2, 0}, 1}, Case{"climbing the ladder", {1, 1, 0}, 1},
+                        Case{"at the ladder's top", {1, 1, 1}, 1}, Case{"beside the foot", {0, 2, 0}, 0},
+                        Case{"elsewhere", {0, 0, 0}, 0}}) {
+    SCOPED_TRACE(c.where);
+    Place(m_b, c.partner, 2);
+    m_a.BuildSituation();
+    EXPECT_EQ(SetFlags(m_a).count(slot::kWayDownAhead), 1u);
+    EXPECT_EQ(m_a.Situation()[slot::kPartnerAhead], c.ahead);
+  }
 }
 
 TEST_F(SituationTest, LadderThatFacesAwayGivesNoFooting) {

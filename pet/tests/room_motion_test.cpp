@@ -121,6 +121,64 @@ TEST_F(RoomMotionTest, AMoveThatCannotBeMadeBecomesTheIdleActionAndTurnsNothing)
   EXPECT_EQ(Brain().m_szAction, "stand-4");
 }
 
+// Two hamsters in one cell are drawn into each other: a step into the cell
+// the partner holds, or takes in the same decision, is not made.
+TEST_F(RoomMotionTest, AHamsterNeverStepsIntoItsPartnersCell) {
+  AddEntry("stand-3", {{"walk3", 1, 0}});
+  AddEntry("walk1", {{"walk3", 1, 0}});
+  struct Case {
+    const char* what;
+    GridPos partner;
+    int partnerFacing;
+    bool together;
+    GridPos hamsterAfter;
+    GridPos partnerAfter;
+  };
+  // The hamster at (1, 0, 0) faces 1, toward (1, 1, 0).
+  const Case cases[] = {
+      {"the partner stands there", {1, 1, 0}, 2, false, {1, 0, 0}, {1, 1, 0}},
+      {"the partner stands there and decides too", {1, 1, 0}, 4, true, {1, 0, 0}, {0, 1, 0}},
+      {"both step into one cell", {1, 2, 0}, 3, true, {1, 1, 0}, {1, 2, 0}},
+      {"the partner is elsewhere", {2, 2, 0}, 3, true, {1, 1, 0}, {2, 1, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CRoom room(0);
+    m_hamster = AddHamster(room, 1);
+    m_partner = AddHamster(room, 2);
+    ASSERT_TRUE(room.Create());
+    Pose(*m_hamster, {1, 0, 0}, 1, "stand-3");
+    Pose(*m_partner, c.partner, c.partnerFacing, "walk1");
+    if (c.together) PartnerEndsToo();
+    room.NextMotion(m_hamster);
+    EXPECT_EQ(Brain().m_pos, c.hamsterAfter);
+    EXPECT_EQ(PartnerBrain().m_pos, c.partnerAfter);
+    EXPECT_FALSE(Brain().m_pos == PartnerBrain().m_pos);
+  }
+}
+
+// A climber's landing is taken from the ladder's foot on: the climb waits
+// while the partner stands there, and the partner keeps off it meanwhile.
+TEST_F(RoomMotionTest, AClimbAndItsLandingAreNotSharedWithThePartner) {
+  WriteMotion("h-u3", 78);
+  AddEntry("stand-3", {{"h-u3", 1, 0}});
+  AddEntry("walk1", {{"walk3", 1, 0}});
+  Place(m_room, kLadderType, 1, 1, 0, 1);
+  Place(m_room, kFloorType, 1, 2, 1);
+  Place(m_room, kFloorType, 0, 2, 1);
+  Pair({1, 0, 0}, 1, "stand-3", {1, 2, 1}, 2, "walk1");
+  m_room.NextMotion(m_hamster);
+  EXPECT_EQ(Brain().m_pos, (GridPos{1, 0, 0})) << "the partner stands on the landing";
+  EXPECT_EQ(Brain().m_szAction, "stand-3");
+
+  Pose(*m_partner, {0, 2, 1}, 2, "walk1");
+  m_room.NextMotion(m_hamster);
+  EXPECT_EQ(Brain().m_pos, (GridPos{1, 1, 0}));
+  EXPECT_EQ(Brain().m_szAction, "h-u3");
+  m_room.NextMotion(m_partner);
+  EXPECT_EQ(PartnerBrain().m_pos, (GridPos{0, 2, 1})) << "the landing is the climber's";
+}
+
 TEST_F(RoomMotionTest, ADescentWithNothingBelowKeepsTheTopHamsterDrawnAndDeciding) {
   WriteMotion("h-d3", 78);
   AddEntry("stand-3", {{"h-d3"}});
@@ -142,7 +200,7 @@ TEST_F(RoomMotionTest, ADescentWithNothingBelowKeepsTheTopHamsterDrawnAndDecidin
 }
 
 // The ladder fills its own cell: going down ends in the cell past it, where
-// the climb up begins, unless the partner stands there.
+// the climb up begins, unless the partner stands there or climbs the ladder.
 TEST_F(RoomMotionTest, ADescentEndsAtTheLaddersFootNotInsideTheLadder) {
   WriteMotion("h-d3", 78);
   AddEntry("stand-3", {{"h-d3", 1, 0}});
@@ -154,11 +212,14 @@ TEST_F(RoomMotionTest, ADescentEndsAtTheLaddersFootNotInsideTheLadder) {
   EXPECT_EQ(Brain().m_szAction, "h-d3");
   EXPECT_EQ(Brain().m_nFacing, 1) << "turned round to face the ladder";
 
-  Pose(*m_hamster, {1, 0, 1}, 1, "stand-3");
-  Pose(*m_partner, {1, 2, 0}, 2, "walk1");
-  m_room.NextMotion(m_hamster);
-  EXPECT_EQ(Brain().m_pos, (GridPos{1, 0, 1})) << "the partner bars the foot";
-  EXPECT_EQ(Brain().m_szAction, "stand-3");
+  for (const GridPos barring : {GridPos{1, 2, 0}, GridPos{1, 1, 0}}) {
+    SCOPED_TRACE(barring.x * 100 + barring.y * 10 + barring.z);
+    Pose(*m_hamster, {1, 0, 1}, 1, "stand-3");
+    Pose(*m_partner, barring, 2, "walk1");
+    m_room.NextMotion(m_hamster);
+    EXPECT_EQ(Brain().m_pos, (GridPos{1, 0, 1})) << "the partner bars the way";
+    EXPECT_EQ(Brain().m_szAction, "stand-3");
+  }
 }
 
 TEST_F(RoomMotionTest, EatingAloneTakesOneUnitFromAFullTrayOnly) {

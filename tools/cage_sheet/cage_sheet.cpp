@@ -1,6 +1,6 @@
-// cage_sheet: lets the furnished sample cage with its two hamsters live for a
-// while, as the game's main window shows it, and writes every so many ticks'
-// picture into one PNG contact sheet, left to right, top to bottom.
+// cage_sheet: lets a furnished cage with its two hamsters live for a while,
+// as the game's main window shows it, and writes every so many ticks' picture
+// into one PNG contact sheet, left to right, top to bottom.
 
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "pet/cage_sanitation.h"
 #include "pet/hamster_brain.h"
 #include "pet/hamster_figure.h"
 #include "pet/room.h"
@@ -18,6 +19,7 @@
 #include "platform/core/game_path.h"
 #include "platform/core/messages.h"
 #include "platform/core/random.h"
+#include "tools/cage_sheet/random_layout.h"
 #include "tools/png_writer.h"
 #include "tools/tool_support.h"
 
@@ -28,7 +30,9 @@ const char kUsage[] =
     "\n"
     "Runs the sample cage (tray, bottle, house, wheel, a ladder up to a shelf,\n"
     "a male and a female) from the game folder's content and writes a contact\n"
-    "sheet of its pictures.\n"
+    "sheet of its pictures; or, with --random, a cage furnished at random by the\n"
+    "layout dialog's rules (every kind of object, every facing, shelves and\n"
+    "ladders), a new layout for each seed.\n"
     "\n"
     "  --game FOLDER   the generated game folder (the one holding dat/ and 3d/)\n"
     "  --out FILE      PNG to write (default cage_sheet.png)\n"
@@ -38,6 +42,8 @@ const char kUsage[] =
     "  --columns C     pictures per row (default 6)\n"
     "  --big           full-size pictures (470 x 476) instead of half size\n"
     "  --seed S        random seed (default 1)\n"
+    "  --random        a cage furnished at random instead of the sample cage\n"
+    "  --objects N     things placed at random besides floor plates (default 7)\n"
     "  --help          this text\n"
     "\n"
     "Each picture's ticks and the hamsters' actions are printed, one line each.\n"
@@ -53,6 +59,8 @@ struct Options {
   int columns = 6;
   bool big = false;
   int seed = 1;
+  bool random = false;
+  int objects = 7;
 };
 
 constexpr int kGap = 4;
@@ -76,7 +84,8 @@ int main(int argc, char** argv) {
           {RequiredTextOption("game", options.game), TextOption("out", options.out),
            CountOption("frames", 1, options.frames), CountOption("every", 1, options.every),
            CountOption("skip", 0, options.skip), CountOption("columns", 1, options.columns),
-           FlagOption("big", options.big), CountOption("seed", 0, options.seed)})) {
+           FlagOption("big", options.big), CountOption("seed", 0, options.seed),
+           FlagOption("random", options.random), CountOption("objects", 0, options.objects)})) {
     return *stop;
   }
 
@@ -91,8 +100,21 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cage_sheet: the tables of %s cannot be read\n", options.game.c_str());
     return 1;
   }
-  SampleCage cage;
-  CRoom& room = cage.Room();
+  std::vector<std::unique_ptr<CRoom>> rooms;
+  rooms.push_back(std::make_unique<CRoom>(0));
+  SampleRoomsSanitation sanitation(rooms);
+  SetProgramCageSanitation(&sanitation);
+  CRoom& room = *rooms.front();
+  if (options.random) {
+    if (!FurnishAtRandom(room, options.objects)) {
+      std::fprintf(stderr, "cage_sheet: the placement table of %s cannot be read\n", options.game.c_str());
+      return 1;
+    }
+  } else {
+    FurnishSampleCage(room);
+  }
+  AddSampleHamsters(room);
+  std::printf("layout %s\n", DescribeLayout(room).c_str());
   if (!room.Create()) {
     std::fprintf(stderr, "cage_sheet: the cage's scene cannot be loaded from %s\n", options.game.c_str());
     return 1;
@@ -127,6 +149,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cage_sheet: %s\n", error.c_str());
     return 1;
   }
+  SetProgramCageSanitation(nullptr);
   platform::SetProgramMessages(nullptr);
   return 0;
 }
