@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <limits>
 #include <vector>
 
@@ -217,7 +218,7 @@ bool CHamsterBrain::ApplyMotionName(std::string_view name, int x, int y, int z, 
   if (ActionStartsWith(name, "h-d")) target = GridPos::Make(x, y, z - 1);
   if (ActionStartsWith(name, "h-ht")) target.z -= 1;
   const int facing = FacingAfterAction(name);
-  if (!(target == m_pos) && !CanStandAt(target)) return false;
+  if (!(target == m_pos) && (!CanStandAt(target) || !m_pNavigator->CanStepBetween(m_pos, target))) return false;
   // Two hamsters in one cell would be drawn into each other; only a meeting,
   // which places them apart, brings them together. A climb needs its landing
   // too. At a ladder's top, where nothing can stay, the way off is never shut.
@@ -254,10 +255,24 @@ bool CHamsterBrain::IsPartnerOnWayDown() {
 
 GridPos CHamsterBrain::PickStartCell(const GridPos* avoid) const {
   constexpr GridPos kStartCells[] = {{1, 0, 0}, {1, 1, 0}, {2, 0, 0}, {2, 1, 0}};
+  const auto allowed = [avoid](const GridPos& cell) { return avoid == nullptr || !(cell == *avoid); };
+  // A hamster put down in a cell the player has furnished would stand inside
+  // the thing there: the start cells that are free, else any free floor cell.
+  const auto free = [this, &allowed](const GridPos& cell) {
+    return allowed(cell) && m_pGrid->GetObjectAt(cell.x, cell.y, cell.z) == nullptr;
+  };
   std::vector<GridPos> candidates;
   for (const GridPos& cell : kStartCells) {
-    if (avoid == nullptr || !(cell == *avoid)) candidates.push_back(cell);
+    if (free(cell)) candidates.push_back(cell);
   }
+  if (candidates.empty()) {
+    for (int x = 0; x < kGridSide; ++x) {
+      for (int y = 0; y < kGridSide; ++y) {
+        if (free(GridPos{x, y, 0})) candidates.push_back(GridPos{x, y, 0});
+      }
+    }
+  }
+  if (candidates.empty()) std::ranges::copy_if(kStartCells, std::back_inserter(candidates), allowed);
   return candidates[static_cast<std::size_t>(platform::Rand()) % candidates.size()];
 }
 

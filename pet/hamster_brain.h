@@ -90,7 +90,8 @@ class CHamsterBrain {
   // Moves and turns the hamster by the action name: with stay 0 into the
   // target cell; "h-d..." one floor below the target, "h-ht..." one floor
   // lower; a final digit 1..4 sets the facing. A move that would leave the
-  // grid, end on a cell that cannot be stood on or one the partner takes
+  // grid, end on a cell that cannot be stood on, pass through a thing's wall
+  // (CRoomNavigator::CanStepBetween) or end in a cell the partner takes
   // (a climb: its landing too) changes nothing, not even the facing, and
   // answers false: the motion would carry the hamster somewhere it is not,
   // or into the partner.
@@ -108,7 +109,8 @@ class CHamsterBrain {
   // plate). The room also asks this before a meeting moves both hamsters.
   bool CanStandAt(const GridPos& pos) const;
 
-  // One of the four start cells, never `avoid` (null: any of them).
+  // One of the four start cells that holds no object, never `avoid` (null:
+  // any of them); with all four furnished, a free cell of the cage floor.
   GridPos PickStartCell(const GridPos* avoid) const;
 
   const std::array<std::int32_t, kSituationSlots>& Situation() const { return m_aSituation; }

@@ -200,9 +200,12 @@ void CRoom::ApplyMeetingRules(CHamsterFigure& hamster, CHamsterFigure& partner, 
   const bool meets = IsMeetAction(name);
   const bool partnerMeets = IsMeetAction(partnerName);
   // A meeting needs a cell both face that they can stand on, with nothing
-  // in it: two hamsters do not fit in a wheel, a house or beside a tray.
+  // in it: two hamsters do not fit in a wheel, a house or beside a tray. Both
+  // step into it, out of their own cells' things by the open side.
   const bool sharedCell = ahead == partnerAhead && brain.CanStandAt(ahead) &&
-                          m_pGrid->GetObjectAt(ahead.x, ahead.y, ahead.z) == nullptr;
+                          m_pGrid->GetObjectAt(ahead.x, ahead.y, ahead.z) == nullptr &&
+                          brain.m_pNavigator->CanStepBetween(brain.m_pos, ahead) &&
+                          partnerBrain.m_pNavigator->CanStepBetween(partnerBrain.m_pos, partnerAhead);
   if (meets && partnerMeets && !sharedCell) {
     brain.IdleMotionName(name, stay);
     partnerBrain.IdleMotionName(partnerName, partnerStay);

@@ -12,6 +12,44 @@ constexpr int kStepY[] = {0, 1, 0, -1, 0};
 
 bool IsLadder(const CFigure* figure) { return figure && figure->m_nType / 100 * 100 == kLadderClass; }
 
+// The way a step goes from one cell to the next on its level; 0 when they are
+// not side by side.
+int StepFacing(const GridPos& from, const GridPos& to)
+{
+    if (from.z != to.z)
+        return 0;
+    for (int facing = 1; facing <= 4; ++facing) {
+        if (to.x - from.x == kStepX[facing] && to.y - from.y == kStepY[facing])
+            return facing;
+    }
+    return 0;
+}
+
+// Whether the thing lets a hamster through its side toward `side` (the
+// facing that points from the thing's middle out of that side), going in or
+// coming out. Nothing keeps a hamster inside a solid thing.
+bool OpensToward(const CFigure* thing, int side, bool goingIn)
+{
+    if (thing == nullptr || !IsFacing(thing->m_nFacing))
+        return true;
+    const int front = CRoomNavigator::Opposite(thing->m_nFacing);
+    switch (thing->m_nType / 100 * 100) {
+    case 400:   // the cottage
+    case 500:   // the hut
+    case 900:   // the bottle
+    case 1100:  // the sand bath
+    case kLadderClass:
+        return side == front;
+    case 800:  // the wheel and the swing
+        return side == front || side == thing->m_nFacing;
+    case 600:  // rock
+    case 700:  // wood
+        return !goingIn;
+    default:
+        return true;
+    }
+}
+
 }  // namespace
 
 void CRoomNavigator::Panic() { RequestMainWindowClose(); }
@@ -60,6 +98,17 @@ GridPos CRoomNavigator::FootOfWayDown(const GridPos& pos, int facing)
 bool CRoomNavigator::IsClear(const GridPos& pos) const
 {
     return InGrid(pos) && m_pGrid->IsWalkable(pos.x, pos.y, pos.z) && !m_pGrid->GetObjectAt(pos.x, pos.y, pos.z);
+}
+
+bool CRoomNavigator::CanStepBetween(const GridPos& from, const GridPos& to) const
+{
+    const int facing = StepFacing(from, to);
+    if (facing == 0 || !InGrid(from) || !InGrid(to))
+        return true;
+    // Out of one through its side that way, into the other through its side
+    // that faces back.
+    return OpensToward(m_pGrid->GetObjectAt(from.x, from.y, from.z), facing, false) &&
+           OpensToward(m_pGrid->GetObjectAt(to.x, to.y, to.z), Opposite(facing), true);
 }
 
 NavResult CRoomNavigator::ObjectIn(int x, int y, int z) const

@@ -41,6 +41,13 @@ public:
     // the ladder's foot, past the ladder's own cell, which the ladder fills.
     static GridPos FootOfWayDown(const GridPos& pos, int facing);
 
+    // A step from a cell into the next one on its level passes no wall or
+    // stand of the things in either: houses, the sand bath and the bottle
+    // open only on their front (the side against their facing), the play
+    // thing's stand front and back, a ladder at its foot; rock and wood are
+    // solid. Cells that are not side by side on one level: true.
+    bool CanStepBetween(const GridPos& from, const GridPos& to) const;
+
     // The object in the own cell (result A).
     const NavResult& GetObjectAt(int x, int y, int z);
     // What a step ahead meets (result B).

@@ -280,6 +280,7 @@ using MotionNameTest = BrainTest;
 
 TEST_F(MotionNameTest, MovesAndTurnsOrRefusesTheMoveWhole) {
   PutFloor(1, 2, 1);
+  Put(1101, 2, 1, 0, 3);  // a sand bath entered from (2, 2, 0)
   struct Case {
     const char* name;
     GridPos from;
@@ -304,6 +305,9 @@ TEST_F(MotionNameTest, MovesAndTurnsOrRefusesTheMoveWhole) {
       {"walkx", {1, 1, 0}, {1, 2, 0}, 0, true, {1, 2, 0}, 2},
       {"", {1, 1, 0}, {1, 2, 0}, 1, true, {1, 1, 0}, 2},
       {"", {1, 1, 0}, {0, 1, 0}, 0, true, {0, 1, 0}, 2},
+      {"walk1", {2, 1, 0}, {2, 0, 0}, 0, false, {2, 1, 0}, 2},   // through the bath's hood
+      {"walk3", {2, 1, 0}, {2, 2, 0}, 0, true, {2, 2, 0}, 1},    // out by its front
+      {"walk2", {1, 1, 0}, {2, 1, 0}, 0, false, {1, 1, 0}, 2},   // in by its side
   };
   for (const Case& c : cases) {
     Place(m_a, c.from, 2);
@@ -344,6 +348,32 @@ TEST_F(StartTest, StartCellsAvoidThePartner) {
   // (1,0,0) faces 1 or 2, (2,1,0) 4 or 3, (2,0,0) any.
   const std::set<std::pair<int, int>> expected = {{3, 1}, {3, 2}, {7, 4}, {7, 3}, {6, 1}, {6, 2}, {6, 3}, {6, 4}};
   EXPECT_EQ(seen, expected);
+}
+
+// A hamster is never put down inside a thing the player placed.
+TEST_F(StartTest, StartCellsAreFreeOfObjects) {
+  Pair();
+  Place(m_b, {0, 0, 0}, 2);
+  struct Case {
+    const char* what;
+    std::vector<GridPos> furnished;
+    std::set<int> cells;  // 3x + y
+  };
+  const Case cases[] = {
+      {"two start cells furnished", {{1, 0, 0}, {2, 1, 0}}, {4, 6}},
+      {"then the other two", {{1, 1, 0}, {2, 0, 0}}, {1, 2, 5, 8}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const GridPos& cell : c.furnished) Put(701, cell.x, cell.y, cell.z, 1);
+    std::set<int> cells;
+    for (int i = 0; i < 200; ++i) {
+      m_a.PlaceAtStart();
+      cells.insert(m_a.m_pos.x * 3 + m_a.m_pos.y);
+      EXPECT_EQ(m_a.m_pos.z, 0);
+    }
+    EXPECT_EQ(cells, c.cells);
+  }
 }
 
 TEST_F(StartTest, AloneAnyStartCell) {

@@ -159,6 +159,51 @@ TEST_F(RoomNavigatorTest, AWayDownNeedsAClearCellAtTheLaddersFoot)
     EXPECT_EQ(m_closes.m_nRequests, 0);
 }
 
+// A thing is gone into and out of by its open sides only: a step through a
+// wall or a stand would draw the hamster through it. The thing stands in
+// (1, 1, 0) facing 1, its front toward (1, 0, 0).
+TEST_F(RoomNavigatorTest, StepsGoThroughTheOpenSidesOfThings)
+{
+    struct Case {
+        const char* what;
+        int type;
+        GridPos from;
+        GridPos to;
+        bool can;
+    };
+    const GridPos thing{1, 1, 0};
+    const GridPos front{1, 0, 0}, back{1, 2, 0}, side{0, 1, 0};
+    const Case cases[] = {
+        {"into a house by its door", kHouse, front, thing, true},
+        {"into a house by its side", kHouse, side, thing, false},
+        {"into a house by its back", kHouse, back, thing, false},
+        {"out of a house by its door", kHouse, thing, front, true},
+        {"out of a house by its back", kHouse, thing, back, false},
+        {"out of the hut by its side", 502, thing, side, false},
+        {"out of the sand bath by its back", 1101, thing, back, false},
+        {"into the sand bath by its front", 1102, front, thing, true},
+        {"out of the bottle's cell past its stand", kBottle, thing, side, false},
+        {"away from the bottle the way it came", kBottle, thing, front, true},
+        {"into the wheel from behind", 801, back, thing, true},
+        {"out of the swing forward", 802, thing, back, true},
+        {"into the swing through its post", 802, side, thing, false},
+        {"onto a ladder at its foot", 301, front, thing, true},
+        {"across a ladder", 301, side, thing, false},
+        {"into a rock", 601, front, thing, false},
+        {"out of a log", 701, thing, side, true},
+        {"over a tray from the side", 1001, side, thing, true},
+        {"cells not side by side", kHouse, {0, 0, 0}, thing, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CCellGrid grid;
+        CRoomNavigator nav(grid);
+        grid.SetObjectAt(thing.x, thing.y, thing.z, new CRoomObject(c.type, thing.x, thing.y, thing.z, 1));
+        EXPECT_EQ(nav.CanStepBetween(c.from, c.to), c.can);
+    }
+    EXPECT_EQ(m_closes.m_nRequests, 0);
+}
+
 TEST_F(RoomNavigatorTest, OwnCell)
 {
     ExpectResult(m_nav.GetObjectAt(1, 1, 0), kNavNothing, 0);
