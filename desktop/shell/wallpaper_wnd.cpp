@@ -1,11 +1,13 @@
 #include "desktop/shell/wallpaper_wnd.h"
 
+#include <QBrush>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
 
 #include "desktop/runtime/bmp_image.h"
 #include "desktop/runtime/resource_library.h"
+#include "platform/qt/x11_window_background.h"
 
 namespace {
 
@@ -29,11 +31,11 @@ QImage ImageOfPicture(const BmpImage& picture)
 }
 
 CWallPaperWnd::CWallPaperWnd()
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint | Qt::WindowDoesNotAcceptFocus |
-                           Qt::WindowTransparentForInput)
 {
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint | Qt::WindowDoesNotAcceptFocus |
+             Qt::WindowTransparentForInput);
+    // What a widget's Qt::WA_ShowWithoutActivating sets on its window.
+    setProperty("_q_showWithoutActivating", true);
     setCursor(Qt::ArrowCursor);
 }
 
@@ -76,10 +78,12 @@ bool CWallPaperWnd::Select(int index)
         return false;
     }
     if (const QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->geometry());
+    // The background is in place before the window shows.
+    m_bServerTiles = platform::SetX11BackgroundTile(*this, m_slots[static_cast<std::size_t>(index)].image);
     show();
     // A window shown comes up on top; the wallpaper belongs below them all.
     lower();
-    update();
+    if (!m_bServerTiles) Paint();
     return true;
 }
 
@@ -95,17 +99,31 @@ void CWallPaperWnd::ShowDefault() { Select(SlotOf(m_pDefault)); }
 void CWallPaperWnd::FreeSlots()
 {
     hide();
+    m_pStore.reset();
     m_slots.clear();
     m_selected = -1;
     m_pDefault = nullptr;
 }
 
-void CWallPaperWnd::paintEvent(QPaintEvent*)
+void CWallPaperWnd::exposeEvent(QExposeEvent*)
+{
+    // Painted whenever the window is uncovered, not only when selected.
+    if (!m_bServerTiles && isExposed()) Paint();
+}
+
+void CWallPaperWnd::Paint()
 {
     if (m_selected < 0 || m_selected >= SlotCount()) return;
     const QImage& image = m_slots[static_cast<std::size_t>(m_selected)].image;
     if (image.isNull()) return;
-    // Painted whenever the window is uncovered, not only when selected.
-    QPainter painter(this);
-    painter.drawTiledPixmap(rect(), QPixmap::fromImage(image));
+    if (!m_pStore) m_pStore = std::make_unique<QBackingStore>(this);
+    const QRect area(QPoint(), size());
+    m_pStore->resize(area.size());
+    m_pStore->beginPaint(area);
+    {
+        QPainter painter(m_pStore->paintDevice());
+        painter.fillRect(area, QBrush(image));
+    }
+    m_pStore->endPaint();
+    m_pStore->flush(area);
 }

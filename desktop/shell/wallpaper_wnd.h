@@ -6,16 +6,20 @@
 // click through to the desktop beneath, so it decorates the desktop without
 // covering the user's work. Its pictures are borrowed from the resource
 // library: it lets go of them (FreeSlots) before the library frees them.
+// On an X server the server tiles the window's background itself; the
+// program keeps no screen-sized picture of it.
 
+#include <memory>
 #include <vector>
 
+#include <QBackingStore>
 #include <QImage>
-#include <QWidget>
+#include <QWindow>
 
 class CResourceLibrary;
 struct BmpImage;
 
-class CWallPaperWnd final : public QWidget {
+class CWallPaperWnd final : public QWindow {
 public:
     CWallPaperWnd();
 
@@ -40,16 +44,22 @@ public:
     int SlotCount() const { return static_cast<int>(m_slots.size()); }
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void exposeEvent(QExposeEvent* event) override;
 
 private:
     struct Slot {
         const BmpImage* picture = nullptr;
         QImage image;  // the picture in its own colours, made once
     };
+    // Where the server cannot tile (another Qt platform): the tiles painted
+    // here.
+    void Paint();
+
     std::vector<Slot> m_slots;
     int m_selected = -1;
     const BmpImage* m_pDefault = nullptr;
+    bool m_bServerTiles = false;
+    std::unique_ptr<QBackingStore> m_pStore;
 };
 
 // A picture of the library as Qt draws it: 8-bit ones with their own colour

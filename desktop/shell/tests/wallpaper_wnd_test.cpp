@@ -53,7 +53,11 @@ BmpImage PalettePicture(int width, int height)
     return picture;
 }
 
-QImage Painted(CWallPaperWnd& window) { return window.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+// What the window shows, as the screen has it.
+QImage Painted(CWallPaperWnd& window)
+{
+    return QGuiApplication::primaryScreen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
 
 TEST(WallPaperWndTest, SlotsAndSelection)
 {
@@ -79,8 +83,8 @@ TEST(WallPaperWndTest, SlotsAndSelection)
         EXPECT_EQ(window.Selected(), s.index);
     }
     // It is never in the user's way: no focus, and clicks go through it.
-    EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowTransparentForInput));
-    EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+    EXPECT_TRUE(window.flags().testFlag(Qt::WindowTransparentForInput));
+    EXPECT_TRUE(window.flags().testFlag(Qt::WindowDoesNotAcceptFocus));
     window.FreeSlots();
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(window.SlotOf(&a), -1);
