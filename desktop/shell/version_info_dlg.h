@@ -1,12 +1,9 @@
 #pragma once
 
-// The About box of the tray menu.
+// The About box of the tray menu: the face beside the product's title and the
+// first credit line, the program's icon beside the second, and OK.
 
 #include <QDialog>
-#include <QIcon>
-
-// The program's icon, bright while it is the active program.
-QIcon ProgramIcon(bool active);
 
 class CVersionInfoDlg final : public QDialog {
 public:

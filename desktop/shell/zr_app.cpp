@@ -17,6 +17,7 @@
 #include "desktop/runtime/sound_clip.h"
 #include "desktop/shell/main_frame.h"
 #include "desktop/shell/tray_menu.h"
+#include "desktop/shell/program_icons.h"
 #include "desktop/shell/version_info_dlg.h"
 #include "platform/core/clock.h"
 #include "platform/core/debug_trace.h"
