@@ -1,12 +1,10 @@
 #include "desktop/shell/character_wnd.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QGuiApplication>
 #include <QImage>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QRegion>
 #include <QScreen>
 
 #include "desktop/runtime/definition_file.h"
@@ -27,15 +25,22 @@ namespace {
 constexpr int kMaxExitTicks = 400;
 constexpr std::uint32_t kMaxExitMs = 8000;
 
+// The frame's top left width x height pixels into the window's canvas.
+void CopyFramePicture(const platform::Picture16& picture, int width, int height, QImage& canvas)
+{
+    width = std::min({width, picture.Width(), canvas.width()});
+    height = std::min({height, picture.Height(), canvas.height()});
+    for (int y = 0; y < height; ++y) {
+        const std::uint16_t* in = picture.Row(y);
+        std::transform(in, in + width, reinterpret_cast<std::uint32_t*>(canvas.scanLine(y)), platform::WidenRgb555);
+    }
+}
+
 }  // namespace
 
 CCharacterWnd::CCharacterWnd()
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus)
+    : m_pWindow(platform::MakePictureWindow([this](const platform::PictureWindowMouse& mouse) { OnMouse(mouse); }))
 {
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setAttribute(Qt::WA_NoSystemBackground);
-    setCursor(Qt::ArrowCursor);
     m_controller.SetObserver(&m_selector);
 }
 
@@ -61,7 +66,7 @@ bool CCharacterWnd::Load(const Definition& definition, const CResourceLibrary& l
 
 void CCharacterWnd::Clear()
 {
-    hide();
+    m_pWindow->Hide();
     m_selector.Clear();
     m_sensors.Clear();
     m_controller.Clear();
@@ -149,52 +154,34 @@ void CCharacterWnd::Composite()
                                          m_controller.X(), m_controller.Y());
     m_shown = rect;
     if (rect.IsEmpty()) {
-        hide();
+        m_pWindow->Hide();
         return;
     }
-    std::vector<QRect> rects;
-    for (const MaskRect& r : OpaqueRects(m_frame, rect)) rects.emplace_back(r.x, r.y, r.width, r.height);
-    QRegion shape;
-    shape.setRects(rects.data(), static_cast<int>(rects.size()));
+    m_shape.clear();
+    for (const MaskRect& r : OpaqueRects(m_frame, rect)) m_shape.emplace_back(r.x, r.y, r.width, r.height);
     // The window keeps the frame's size, so that only its place changes from
     // tick to tick (a new size would mean new buffers every time); the shape
     // cuts it to the hamster.
-    const QRect geometry(rect.left, rect.top, m_frame.FrameWidth(), m_frame.FrameHeight());
-    if (this->geometry() != geometry) setGeometry(geometry);
-    if (shape != mask()) setMask(shape);
-    if (!isVisible()) show();
-    repaint(QRect(0, 0, rect.width, rect.height));
+    QImage& canvas = m_pWindow->Canvas(QSize(m_frame.FrameWidth(), m_frame.FrameHeight()));
+    CopyFramePicture(m_frame.Picture(), rect.width, rect.height, canvas);
+    m_pWindow->Show(QPoint(rect.left, rect.top), QSize(rect.width, rect.height), m_shape);
 }
 
-void CCharacterWnd::paintEvent(QPaintEvent*)
+void CCharacterWnd::OnMouse(const platform::PictureWindowMouse& mouse)
 {
-    if (m_shown.IsEmpty() || !m_frame.Picture().IsCreated()) return;
-    const platform::Picture16& picture = m_frame.Picture();
-    const QImage image(reinterpret_cast<const uchar*>(picture.Pixels()), m_shown.width, m_shown.height,
-                       picture.Pitch() * 2, QImage::Format_RGB555);
-    QPainter painter(this);
-    painter.drawImage(0, 0, image);
-}
-
-void CCharacterWnd::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton || !IsLoaded()) return;
-    m_bDragging = true;
-    const QPoint at = event->globalPosition().toPoint();
-    m_grabOffset = at - QPoint(static_cast<int>(std::trunc(m_controller.X())), static_cast<int>(std::trunc(m_controller.Y())));
-    m_controller.ForceMotion("acDD", 0);
-}
-
-void CCharacterWnd::mouseMoveEvent(QMouseEvent* event)
-{
-    if (!m_bDragging) return;
-    const QPoint at = event->globalPosition().toPoint() - m_grabOffset;
-    m_controller.SetPosition(at.x(), at.y());
-}
-
-void CCharacterWnd::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton || !IsLoaded()) return;
+    using Kind = platform::PictureWindowMouse::Kind;
+    if (mouse.kind == Kind::Move) {
+        if (m_bDragging) m_controller.SetPosition(mouse.global.x() - m_grabOffset.x(), mouse.global.y() - m_grabOffset.y());
+        return;
+    }
+    if (!mouse.leftButton || !IsLoaded()) return;
+    if (mouse.kind == Kind::Press) {
+        m_bDragging = true;
+        m_grabOffset = mouse.global - QPoint(static_cast<int>(std::trunc(m_controller.X())),
+                                             static_cast<int>(std::trunc(m_controller.Y())));
+        m_controller.ForceMotion("acDD", 0);
+        return;
+    }
     m_bDragging = false;
     m_controller.ForceMotion("ac16", 0);
     m_selector.NotifyEntryStarted("Reset");

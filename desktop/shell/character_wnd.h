@@ -1,23 +1,28 @@
 #pragma once
 
-// The character on the desktop: a frameless tool window shaped exactly to the
+// The character on the desktop: a frameless window shaped exactly to the
 // hamster's picture, moved to wherever the character is, with its tips laid
 // over it. It runs the state machine once per tick.
 
-#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include <QPoint>
+#include <QRect>
 
 #include "desktop/runtime/behavior_selector.h"
 #include "desktop/runtime/character_events.h"
 #include "desktop/runtime/character_frame.h"
 #include "desktop/runtime/motion_controller.h"
 #include "desktop/runtime/sensors.h"
+#include "platform/qt/picture_window.h"
 
 class CPlugInHost;
 class CResourceLibrary;
 class CWallPaperWnd;
 struct Definition;
 
-class CCharacterWnd final : public QWidget, public CharacterEvents {
+class CCharacterWnd final : public CharacterEvents {
 public:
     CCharacterWnd();
 
@@ -26,6 +31,8 @@ public:
     bool Load(const Definition& definition, const CResourceLibrary& library);
     void Clear();
     bool IsLoaded() const { return m_controller.CurrentEntry() != nullptr; }
+    bool IsShown() const { return m_pWindow->IsShown(); }
+    void Raise() { m_pWindow->Raise(); }
 
     // A value above 0 sets the scale; any value re-reads the walking area.
     void SetScale(double scale);
@@ -55,14 +62,9 @@ public:
     void ShowDefaultWallpaper() override;
     std::optional<int> CallPlugIn(const std::string& plugIn, const std::string& exportName, int argument) override;
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
 private:
     void Composite();
+    void OnMouse(const platform::PictureWindowMouse& mouse);
 
     CMotionController m_controller;
     CSensorSet m_sensors{m_controller};
@@ -76,4 +78,6 @@ private:
     bool m_bDragging = false;
     CPlugInHost* m_pPlugIns = nullptr;
     CWallPaperWnd* m_pWallpaper = nullptr;
+    std::vector<QRect> m_shape;
+    std::unique_ptr<platform::PictureWindow> m_pWindow;
 };

@@ -116,7 +116,7 @@ void CZRApp::OnActivate(bool active)
 {
     Desktop().activeFlag = active;
     if (m_tray) m_tray->SetIcon(ProgramIcon(active));
-    if (active && m_characterWnd.isVisible()) m_characterWnd.raise();
+    if (active && m_characterWnd.IsShown()) m_characterWnd.Raise();
     m_plugIns.Activate(active ? 1 : 0, nullptr, false);
 }
 

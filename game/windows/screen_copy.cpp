@@ -3,18 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-namespace {
-
-// Each 5-bit channel fills 8 bits by repeating its top bits, as Qt does.
-std::uint32_t Widen555(std::uint16_t pixel) {
-  const std::uint32_t r = (pixel >> 10) & 31;
-  const std::uint32_t g = (pixel >> 5) & 31;
-  const std::uint32_t b = pixel & 31;
-  return 0xff000000u | ((r << 3 | r >> 2) << 16) | ((g << 3 | g >> 2) << 8) | (b << 3 | b >> 2);
-}
-
-}  // namespace
-
 QRect ScreenCopy::Update(const platform::Picture16& picture) {
   return Update(picture, QRect(0, 0, picture.Width(), picture.Height()));
 }
@@ -34,7 +22,7 @@ QRect ScreenCopy::Update(const platform::Picture16& picture, const QRect& area) 
     for (int y = 0; y < height; ++y) {
       const std::uint16_t* in = picture.Row(y);
       auto* out = reinterpret_cast<std::uint32_t*>(m_image.scanLine(y));
-      std::transform(in, in + width, out, Widen555);
+      std::transform(in, in + width, out, platform::WidenRgb555);
       std::copy(in, in + width, m_last.begin() + static_cast<std::ptrdiff_t>(rowPixels * static_cast<std::size_t>(y)));
     }
     return {0, 0, width, height};
@@ -57,7 +45,7 @@ QRect ScreenCopy::Update(const platform::Picture16& picture, const QRect& area) 
     int end = areaRight;
     while (in[end - 1] == last[end - 1]) --end;
     auto* out = reinterpret_cast<std::uint32_t*>(m_image.scanLine(y));
-    std::transform(in + first, in + end, out + first, Widen555);
+    std::transform(in + first, in + end, out + first, platform::WidenRgb555);
     std::copy(in + first, in + end, last + first);
     left = std::min(left, first);
     right = std::max(right, end - 1);

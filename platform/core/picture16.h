@@ -40,4 +40,14 @@ private:
     int m_nHeight = 0;
 };
 
+// A pixel as a screen's 32-bit 0xFFRRGGBB: each 5-bit channel fills 8 bits by
+// repeating its top bits, as Qt widens RGB555; the top bit is ignored.
+inline std::uint32_t WidenRgb555(std::uint16_t pixel)
+{
+    const std::uint32_t r = (pixel >> 10) & 31u;
+    const std::uint32_t g = (pixel >> 5) & 31u;
+    const std::uint32_t b = pixel & 31u;
+    return 0xFF000000u | ((r << 3 | r >> 2) << 16) | ((g << 3 | g >> 2) << 8) | (b << 3 | b >> 2);
+}
+
 }  // namespace platform

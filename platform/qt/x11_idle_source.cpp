@@ -1,8 +1,7 @@
 #include "platform/qt/x11_idle_source.h"
 
-#include <QGuiApplication>
+#include "platform/qt/x11_display.h"
 
-#include <X11/Xlib.h>
 #include <X11/extensions/scrnsaver.h>
 
 namespace platform {
@@ -40,8 +39,7 @@ private:
 
 std::unique_ptr<IdleSource> MakeX11IdleSource()
 {
-    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    Display* display = x11 ? x11->display() : nullptr;
+    Display* display = ProgramX11Display();
     int eventBase = 0, errorBase = 0;
     if (!display || !XScreenSaverQueryExtension(display, &eventBase, &errorBase)) return nullptr;
     return std::make_unique<X11IdleSource>(display);
