@@ -1,5 +1,7 @@
 #include <unistd.h>
 
+#include <cstdint>
+
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QCoreApplication>
@@ -83,6 +85,9 @@ public:
             XMapRaised(m_display, m_window);
             m_bShown = true;
         }
+        // The move and the new shape uncover parts of the window that this
+        // picture paints anyway: their exposures, numbered before it, pass.
+        m_wholePut = static_cast<std::uint16_t>(NextRequest(m_display));
         Put(QRect(QPoint(), m_drawn));
         XFlush(m_display);
     }
@@ -163,6 +168,7 @@ private:
         case XCB_EXPOSE: {
             const auto* expose = static_cast<const xcb_expose_event_t*>(message);
             if (expose->window != m_window) return false;
+            if (static_cast<std::uint16_t>(expose->sequence - m_wholePut) >= 0x8000u) return true;
             Put(QRect(expose->x, expose->y, expose->width, expose->height));
             XFlush(m_display);
             return true;
@@ -202,6 +208,8 @@ private:
     QSize m_drawn;
     std::vector<QRect> m_shape;
     bool m_bShown = false;
+    // The request number (as events carry it) of the last whole picture put.
+    std::uint16_t m_wholePut = 0;
 };
 
 }  // namespace

@@ -159,5 +159,45 @@ TEST(X11PictureWindow, TheDrawnPartInsideTheShapeAndTheDesktopElsewhere)
     EXPECT_EQ(CheckScreen(Screen(display), before, [](QPoint) { return std::nullopt; }), 0) << "all gone after hiding";
 }
 
+TEST(X11PictureWindow, PaintsAgainWhatAnotherWindowUncovers)
+{
+    if (!OnX()) GTEST_SKIP() << "needs an X server";
+    Display* display = ProgramX11Display();
+    auto window = MakeX11PictureWindow({});
+    ASSERT_NE(window, nullptr);
+    QImage& canvas = window->Canvas(QSize(64, 48));
+    PaintWhere(canvas);
+    const QPoint at(500, 300);
+    window->Show(at, {64, 48}, {QRect(0, 0, 64, 48)});
+    const auto shown = [&] {
+        const QImage screen = Screen(display);
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 64; ++x)
+                if (screen.pixel(at + QPoint(x, y)) != canvas.pixel(x, y)) return false;
+        return true;
+    };
+    ASSERT_TRUE(shown());
+    // A plain window over half of it, taken away again: what it covered is
+    // lost until the figure's window paints it once more.
+    const int screen = DefaultScreen(display);
+    XSetWindowAttributes attributes{};
+    attributes.override_redirect = True;
+    attributes.background_pixel = BlackPixel(display, screen);
+    const Window cover = XCreateWindow(display, RootWindow(display, screen), at.x() + 10, at.y() + 10, 30, 30, 0,
+                                       CopyFromParent, InputOutput, CopyFromParent, CWOverrideRedirect | CWBackPixel,
+                                       &attributes);
+    XMapRaised(display, cover);
+    XSync(display, False);
+    ASSERT_FALSE(shown());
+    XDestroyWindow(display, cover);
+    bool again = false;
+    // The server's exposure reaches the window through Qt's event queue.
+    for (int pass = 0; pass < 100 && !again; ++pass) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        again = shown();
+    }
+    EXPECT_TRUE(again);
+}
+
 }  // namespace
 }  // namespace platform
