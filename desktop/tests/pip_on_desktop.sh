@@ -72,8 +72,16 @@ if kill -0 "$first" 2>/dev/null; then fail "the first copy is still running"; fi
 wait "$first" || fail "the first copy ended with $?"
 kill -0 "$second" || fail "the second copy ended"
 
-# An ending signal closes it like the Exit command; the desktop is whole again.
-sleep 2
+# An ending signal closes it like the Exit command, once it is up (its
+# hamster on the desktop); the desktop is whole again.
+shown=""
+for _ in $(seq 1 60); do
+  import -window root "$out/shot.png"
+  read -r count _ < <(difference "$out/before.png" "$out/shot.png")
+  if [ "$count" -gt 400 ]; then shown=yes; break; fi
+  sleep 0.5
+done
+[ -n "$shown" ] || fail "the second copy shows no hamster"
 kill -TERM "$second"
 wait "$second" || fail "the second copy ended with $?"
 import -window root "$out/after.png"

@@ -53,7 +53,14 @@ for _ in $(seq 1 100); do
   [ -n "$panel" ] && break
 done
 [ -n "$panel" ] || fail "no menu panel"
-sleep 1
+# The panel maps before it is painted: the picture before the walk is taken
+# once it shows its colours.
+lit() {
+  import -window "$panel" "$out/panel.png" 2>/dev/null || return 1
+  [ "$(convert "$out/panel.png" -colorspace gray -threshold 3% -format '%[fx:mean > 0.9 ? 1 : 0]' info:)" = 1 ]
+}
+for _ in $(seq 1 300); do lit && break; sleep 0.2; done
+lit || fail "the menu panel shows no picture"
 import -window root "$out/before.png"
 
 # The first pet's walk (and, later, return) button.
@@ -86,28 +93,45 @@ for _ in $(seq 1 40); do
   [ -n "$shown" ] && break
 done
 [ -n "$shown" ] || fail "no hamster window"
-sleep 1.5
-import -window root "$out/walking.png"
-# Where the hamster's window stands now (it moves a few pixels a tick).
-for w in $(xdotool search --pid "$pip" --onlyvisible 2>/dev/null); do
-  geometry "$w" || continue
-  [ "$X" -lt 8000 ] && { hx=$((X > 60 ? X - 60 : 0)); hy=$((Y > 60 ? Y - 60 : 0)); }
-done
-convert "$out/before.png" "$out/walking.png" -compose difference -composite -colorspace gray -threshold 0 \
-  -crop "240x240+$hx+$hy" +repage "$out/diff.png"
-count=$(convert "$out/diff.png" -precision 12 -format '%[fx:round(mean*w*h)]' info:)
+# The pixels around the hamster's window (it moves a few pixels a tick) that
+# changed since before the walk; polled until its first picture is drawn.
+count=0
+drawn() {
+  import -window root "$out/walking.png"
+  local hx= hy=
+  for w in $(xdotool search --pid "$pip" --onlyvisible 2>/dev/null); do
+    geometry "$w" || continue
+    [ "$X" -lt 8000 ] && { hx=$((X > 60 ? X - 60 : 0)); hy=$((Y > 60 ? Y - 60 : 0)); }
+  done
+  [ -n "$hx" ] || return 1
+  convert "$out/before.png" "$out/walking.png" -compose difference -composite -colorspace gray -threshold 0 \
+    -crop "240x240+$hx+$hy" +repage "$out/diff.png"
+  count=$(convert "$out/diff.png" -precision 12 -format '%[fx:round(mean*w*h)]' info:)
+  [ "$count" -gt 400 ]
+}
+for _ in $(seq 1 120); do drawn && break; sleep 0.25; done
 [ "$count" -gt 400 ] || fail "the hamster is not on the desktop ($count pixels)"
 echo "hamster out: $count pixels"
 
-# Back home: the return button closes pip through the channel.
-sleep 4
+# Back home: the return button closes pip through the channel. The panel's
+# buttons rest for a few seconds after the walk starts, greyed: the button is
+# pressed once it shows its colours again.
+return_ready() {
+  import -window "$panel" -crop 60x12+38+147 +repage "$out/button.png" 2>/dev/null || return 1
+  [ "$(convert "$out/button.png" -colorspace HSL -channel G -separate -format '%[fx:mean > 0.25 ? 1 : 0]' info:)" = 1 ]
+}
+for _ in $(seq 1 300); do return_ready && break; sleep 0.2; done
+return_ready || fail "the return button stays greyed"
 press
-for _ in $(seq 1 100); do
+for _ in $(seq 1 300); do
   [ -z "$(pip_pid)" ] && break
   sleep 0.1
 done
 [ -z "$(pip_pid)" ] || fail "pip still runs after the return"
-sleep 1
+for _ in $(seq 1 100); do
+  same "$game/sl/data/figure.t" "$game/3d/hamster/figure.t" && break
+  sleep 0.1
+done
 same "$game/sl/data/figure.t" "$game/3d/hamster/figure.t" || fail "the default coat was not put back"
 
 # The exit saves the hamster where it is: in cage 0, its walk on its record.
