@@ -197,7 +197,8 @@ void CPrimitiveList::AddSolidPolygon(float depth, int count, const int* xy, std:
     }
 }
 
-void CPrimitiveList::AddModel(CModel& model, CCamera& camera, const CTexture* texture) {
+void CPrimitiveList::AddModel(CModel& model, CCamera& camera, const CTexture* texture,
+                              std::span<const std::uint8_t> hidden) {
     if (texture != nullptr) {
         m_textures.push_back({texture->m_pPixels, texture->Width(), texture->Height()});
         m_nTextureSlot = static_cast<int>(m_textures.size()) - 1;
@@ -234,6 +235,9 @@ void CPrimitiveList::AddModel(CModel& model, CCamera& camera, const CTexture* te
         const int count = polygon.cornerCount;
         // No bone projects an orphan corner: drawing it would use stale positions.
         if (!polygon.carried || (count != 3 && count != 4)) {
+            continue;
+        }
+        if (static_cast<std::size_t>(p) < hidden.size() && hidden[static_cast<std::size_t>(p)] != 0) {
             continue;
         }
         const ProjectedVertex* corner[4];

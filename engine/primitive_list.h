@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -74,8 +75,10 @@ public:
     std::uint64_t TakeDigest();
 
     // Adds every visible polygon of the posed model as seen by the camera. The
-    // texture (not owned) must outlive the next Draw.
-    void AddModel(CModel& model, CCamera& camera, const CTexture* texture);
+    // texture (not owned) must outlive the next Draw. Polygons whose entry in
+    // `hidden` is not 0 are left out (polygons past its end are drawn).
+    void AddModel(CModel& model, CCamera& camera, const CTexture* texture,
+                  std::span<const std::uint8_t> hidden = {});
     // One textured polygon of count (3 or 4) corners with the current model's
     // texture; dropped outside the depth range or the screen limit.
     void AddPolygon(float depth, int count, const int* xy, const int* uv, int attribute);

@@ -217,8 +217,9 @@ class CRoom {
   };
   void StepHamsters(int z, HamsterTickState (&states)[kRoomSlots]);
   // Into the render list of the current pass; a hamster's coat may change
-  // in place, so it is drawn again every tick.
-  void DrawFigure(CFigure& figure, int frame, bool alwaysAgain = false);
+  // in place, so it is drawn again every tick. Its polygons inside the walls
+  // of `house`, when one is given, are left out.
+  void DrawFigure(CFigure& figure, int frame, bool alwaysAgain = false, CFigure* house = nullptr);
   void BeginDrawing();
   // Floor plates lie under everything else of their level, and each level is
   // painted over the levels below it. A hamster in a house lies inside it:
@@ -254,6 +255,7 @@ class CRoom {
   platform::Picture16 m_back;
   platform::Picture16 m_half;
   CDrawnFigures m_drawnFigures;
+  std::vector<std::uint8_t> m_hiddenPolygons;
   std::vector<PictureArea> m_changedAreas;
   PictureArea m_changedArea;
   // The next step draws the whole picture: it holds nothing of the figures

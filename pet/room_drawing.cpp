@@ -2,6 +2,7 @@
 
 #include "engine/model.h"
 #include "pet/figure.h"
+#include "pet/house_walls.h"
 #include "pet/room_globals.h"
 
 void CRoom::SetDrawing(bool drawing) {
@@ -16,15 +17,19 @@ void CRoom::BeginDrawing() {
 
 void CRoom::SetPass(int z, Layer layer) { m_nPass = 3 * z + static_cast<int>(layer); }
 
-void CRoom::DrawFigure(CFigure& figure, int frame, bool alwaysAgain) {
+void CRoom::DrawFigure(CFigure& figure, int frame, bool alwaysAgain, CFigure* house) {
   if (!m_bDrawing) return;
   figure.SetFrame(frame);
   CModel* model = figure.GetModel();
   if (model == nullptr) return;
+  m_hiddenPolygons.clear();
+  if (house != nullptr && house->GetModel() != nullptr) {
+    FindPolygonsInsideHouse(*model, *house->GetModel(), m_hiddenPolygons);
+  }
   CPrimitiveList& list = m_passes[m_nPass];
   list.ResetBounds();
   list.TakeDigest();
-  list.AddModel(*model, m_camera, figure.GetTexture());
+  list.AddModel(*model, m_camera, figure.GetTexture(), m_hiddenPolygons);
   DrawnFigure drawn{&figure, m_nPass, {}, list.TakeDigest(), alwaysAgain};
   int left = 0, top = 0, right = 0, bottom = 0;
   if (list.GetBounds(left, top, right, bottom) && m_picture.IsCreated()) {

@@ -8,9 +8,11 @@
 #include "pet/grid_queries.h"
 #include "pet/hamster_brain.h"
 #include "pet/hamster_figure.h"
+#include "pet/house_walls.h"
 #include "pet/motion_cache.h"
 #include "pet/object_catalogue.h"
 #include "pet/room_globals.h"
+#include "pet/room_navigator.h"
 #include "pet/room_object.h"
 
 namespace {
@@ -60,14 +62,23 @@ int DrawnLevel(const CHamsterFigure& hamster, const CHamsterBrain& brain) {
   return std::min(brain.m_pos.z + (upper ? 1 : 0), kGridSide - 1);
 }
 
-constexpr int kHouseClasses[] = {400, 500};
-
 // In a house and not on its way in through the door: one walking in has its
 // cell already but is still outside.
 bool IsInsideAHouse(const CCellGrid& grid, const CHamsterBrain& brain) {
-  const CFigure* object = grid.GetObjectAt(brain.m_pos.x, brain.m_pos.y, brain.m_pos.z);
-  if (object == nullptr || std::ranges::count(kHouseClasses, object->m_nType / 100 * 100) == 0) return false;
-  return !ActionStartsWith(brain.m_szAction, "walk");
+  return IsClosedHouse(grid.GetObjectAt(brain.m_pos.x, brain.m_pos.y, brain.m_pos.z)) &&
+         !ActionStartsWith(brain.m_szAction, "walk");
+}
+
+// The house a hamster walks into or out of: the walk starts in the cell
+// behind it and ends in its own.
+CFigure* HouseWalkedThrough(const CCellGrid& grid, const CHamsterBrain& brain) {
+  if (!ActionStartsWith(brain.m_szAction, "walk")) return nullptr;
+  CFigure* own = grid.GetObjectAt(brain.m_pos.x, brain.m_pos.y, brain.m_pos.z);
+  if (IsClosedHouse(own)) return own;
+  const GridPos behind = CRoomNavigator::NeighbourPos(brain.m_pos, CRoomNavigator::Opposite(brain.m_nFacing));
+  if (!InGrid(behind)) return nullptr;
+  CFigure* left = grid.GetObjectAt(behind.x, behind.y, behind.z);
+  return IsClosedHouse(left) ? left : nullptr;
 }
 
 bool IsPlayAction(const std::string& action) {
@@ -187,7 +198,7 @@ void CRoom::StepHamsters(int z, HamsterTickState (&states)[kRoomSlots]) {
     state.decided = true;
     state.drawn = true;
     if (IsInsideAHouse(*m_pGrid, *brain)) SetPass(z, Layer::kInsideHouses);
-    DrawFigure(*hamster, hamster->m_nFrame, true);
+    DrawFigure(*hamster, hamster->m_nFrame, true, HouseWalkedThrough(*m_pGrid, *brain));
     SetPass(z, Layer::kFigures);
     hamster->m_nFrame += g_nSpeed;
   }

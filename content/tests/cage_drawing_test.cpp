@@ -20,6 +20,7 @@
 #include "pet/object_catalogue.h"
 #include "pet/room.h"
 #include "pet/room_globals.h"
+#include "pet/room_navigator.h"
 #include "pet/room_object.h"
 #include "pet/room_sample.h"
 #include "platform/core/game_path.h"
@@ -155,6 +156,95 @@ TEST_F(CageDrawingTest, AHamsterAsleepInAHouseIsHiddenByItsWalls) {
         for (int frame = 0; frame < length; frame += 13) {
           std::string first;
           EXPECT_EQ(DifferingPixels(Drawn(room, frame), bare, first), 0) << "frame " << frame << ", first at " << first;
+        }
+      }
+    }
+  }
+  EXPECT_TRUE(m_messages.Log().empty());
+}
+
+// The camera looks at the cage from +X and +Z: a house whose door faces
+// that way shows its door, the others turn it away.
+bool DoorFacesTheCamera(int houseFacing) {
+  const CVector3 door = FacingDirection(CRoomNavigator::Opposite(houseFacing));
+  return door.x + door.z > 0.0f;
+}
+
+// The walk whose hamster ends facing `facing`.
+std::string WalkFacing(int facing) {
+  for (int digit = 1; digit <= 4; ++digit) {
+    const std::string walk = "walk-" + std::to_string(digit);
+    if (FacingAfterAction(walk) == facing) return walk;
+  }
+  return {};
+}
+
+// A house is closed but for its painted door: a hamster walking in or out
+// shows no part of itself that is inside the walls. Behind a house whose door
+// is turned away it is hidden wherever the house is drawn; through a door
+// that faces the camera it vanishes once wholly inside.
+TEST_F(CageDrawingTest, AHamsterWalkingIntoOrOutOfAHouseShowsNothingInsideIt) {
+  CRoom nothing(0);
+  ASSERT_TRUE(nothing.Create());
+  const platform::Picture16 cage = Drawn(nothing, 0);
+  for (const int house : HouseKinds()) {
+    for (int houseFacing = 1; houseFacing <= 4; ++houseFacing) {
+      CRoom empty(0);
+      PlaceObject(empty, house, kHouseCell, houseFacing);
+      ASSERT_TRUE(empty.Create());
+      const platform::Picture16 bare = Drawn(empty, 0);
+      const GridPos door = CRoomNavigator::NeighbourPos(kHouseCell, CRoomNavigator::Opposite(houseFacing));
+      for (const bool goingIn : {true, false}) {
+        SCOPED_TRACE("house " + std::to_string(house) + " facing " + std::to_string(houseFacing) +
+                     (goingIn ? ", going in" : ", coming out"));
+        const GridPos cell = goingIn ? kHouseCell : door;
+        const std::string walk = WalkFacing(goingIn ? houseFacing : CRoomNavigator::Opposite(houseFacing));
+        CRoom room(0);
+        PlaceObject(room, house, kHouseCell, houseFacing);
+        auto hamster = MakeSampleHamster(room, kSexMale, 1, "a2");
+        CHamsterFigure* walker = hamster.get();
+        ASSERT_TRUE(room.AddHamster(hamster, -1));
+        ASSERT_TRUE(room.Create());
+        walker->GetBrain()->m_pos = cell;
+        walker->GetBrain()->m_nFacing = FacingAfterAction(walk);
+        walker->GetBrain()->m_szAction = walk;
+        ASSERT_TRUE(walker->LoadAction(cell, walk));
+        CFigure* building = room.GetGrid().GetObjectAt(kHouseCell.x, kHouseCell.y, kHouseCell.z);
+        building->SetFrame(0);
+        // Surely inside: within the circle that the corners of the walls'
+        // foot enclose (a few units in, as the foot need not be regular).
+        const std::vector<CVector3> walls = PosedVertices(*building->GetModel(), {"house"}).points;
+        const float floor = std::ranges::min(walls, {}, [](const CVector3& w) { return w.y; }).y;
+        CTransform placed;
+        building->GetModel()->m_root.CopyWorld(placed);
+        const auto across = [&placed](const CVector3& p) { return std::hypot(p.x - placed.t.x, p.z - placed.t.z); };
+        std::set<std::pair<int, int>> corners;
+        float footRadius = 1e9f;
+        for (const CVector3& w : walls) {
+          if (w.y - floor > 1.0f || across(w) < 1.0f) continue;
+          corners.insert({static_cast<int>(std::lround(w.x)), static_cast<int>(std::lround(w.z))});
+          footRadius = std::min(footRadius, across(w));
+        }
+        ASSERT_GE(corners.size(), 4u);
+        const float innerRadius = footRadius * std::cos(3.14159265f / static_cast<float>(corners.size())) - 5.0f;
+        const auto inside = [&](const CVector3& p) { return across(p) < innerRadius; };
+        const int length = walker->GetMotion()->GetFrameCount();
+        for (int frame = 0; frame < length; frame += 3) {
+          const platform::Picture16& drawn = Drawn(room, frame);
+          walker->SetFrame(frame);
+          const PosedVertices body(*walker->GetModel(), {"body", "head", "tail", "leg_bl", "leg_br", "leg_fl", "leg_fr"});
+          const bool wholly = std::ranges::all_of(body.points, inside);
+          int shown = 0;
+          std::string first;
+          for (int y = 0; y < drawn.Height(); ++y) {
+            for (int x = 0; x < drawn.Width(); ++x) {
+              const bool house = bare.At(x, y) != cage.At(x, y);
+              const bool checked = wholly || (!DoorFacesTheCamera(houseFacing) && house);
+              if (!checked || drawn.At(x, y) == bare.At(x, y)) continue;
+              if (shown++ == 0) first = std::to_string(x) + "," + std::to_string(y);
+            }
+          }
+          EXPECT_EQ(shown, 0) << "frame " << frame << (wholly ? " wholly inside" : "") << ", first at " << first;
         }
       }
     }

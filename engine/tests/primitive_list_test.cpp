@@ -258,6 +258,23 @@ TEST(PrimitiveListTest, AddModelKeepsFrontFacingPolygonsInRange) {
     EXPECT_EQ(list.UsedBytes(), 2 * 68);
 }
 
+// The caller may leave polygons out (those hidden inside something else);
+// a mask shorter than the model leaves the rest drawn.
+TEST(PrimitiveListTest, AddModelLeavesOutTheHiddenPolygons) {
+    FlatScene scene;
+    scene.Build({{0, 0, 0}, {0, 10, 0}, {10, 0, 0}, {20, 0, 0}, {20, 10, 0}}, {{0, 1, 2}, {2, 4, 3}, {0, 4, 3}});
+    struct Case {
+        std::vector<std::uint8_t> hidden;
+        int polygons;
+    };
+    for (const Case& c : {Case{{}, 3}, Case{{0, 1, 0}, 2}, Case{{1, 1, 1}, 0}, Case{{1}, 2}}) {
+        CPrimitiveList list;
+        list.SetDepthBuckets(10, 500.0f, 1500.0f);
+        list.AddModel(scene.model, scene.camera, &scene.texture, c.hidden);
+        EXPECT_EQ(list.UsedBytes(), 68 * c.polygons) << c.hidden.size();
+    }
+}
+
 TEST(PrimitiveListTest, DepthIsTheMidpointOfTheNearestAndFarthestCorner) {
     FlatScene scene;
     // Depths 1000, 900 and 960: the midpoint 950 is kept by [925, 975), which
