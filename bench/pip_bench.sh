@@ -1,45 +1,107 @@
 #!/usr/bin/env bash
-# pip's cost on a desktop: its share of one processor core over a minute while
-# the hamster walks about, and its resident memory. Not a test: run it by hand
-# on an optimised build (scripts/build), on an idle machine.
+# pip's cost on a desktop: the time from its start to the hamster on screen,
+# its share of one processor core over a minute while the hamster walks about
+# (and each thread's: the main one, Qt's X event reader, OpenAL Soft's
+# mixer), and its resident memory, also at its busiest: the hamster sent to
+# sleep by its key (a sound plays) over a wallpaper shown all the time. Not a
+# test: run it by hand on an optimised build (scripts/build), on an idle
+# machine.
 #   bench/pip_bench.sh [BUILD_DIR] [SECONDS]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$root/build}
+build=$(realpath "${1:-$root/build}")
 seconds=${2:-60}
-pip=$build/Cozumo/sl/pip
-[ -x "$pip" ] || { echo "no $pip: build first"; exit 1; }
+[ -x "$build/Cozumo/sl/pip" ] || { echo "no $build/Cozumo/sl/pip: build first"; exit 1; }
 # On an X server of its own, so nothing else draws meanwhile.
 if [ -z "${PIP_BENCH_X:-}" ]; then
-  PIP_BENCH_X=1 exec xvfb-run -a -s '-screen 0 1280x1024x24' "$0" "$build" "$seconds"
+  PIP_BENCH_X=1 exec "$root/scripts/on_x" "$0" "$build" "$seconds"
 fi
 
-measure() {
-  local work
-  work=$(mktemp -d)
-  mkdir -m 700 "$work/run"
-  export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run ALSOFT_DRIVERS=${ALSOFT_DRIVERS:-null}
-  unset QT_QPA_PLATFORM
-  local start=$(date +%s%N)
-  "$pip" > "$work/pip.log" 2>&1 &
-  local pid=$!
-  # Past the start-up and the first appearance.
-  sleep 3
-  local hz ticks0 ticks1 t0 t1
-  hz=$(getconf CLK_TCK)
-  read -r ticks0 < <(awk '{print $14 + $15}' "/proc/$pid/stat")
-  t0=$(date +%s%N)
-  sleep "$seconds"
-  read -r ticks1 < <(awk '{print $14 + $15}' "/proc/$pid/stat")
-  t1=$(date +%s%N)
-  local rss peak
-  rss=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status")
-  peak=$(awk '/^VmHWM/ {print $2}' "/proc/$pid/status")
-  kill -TERM "$pid"
-  wait "$pid" || true
-  awk -v t="$((ticks1 - ticks0))" -v hz="$hz" -v ns="$((t1 - t0))" -v rss="$rss" -v peak="$peak" 'BEGIN {
-    printf "processor: %.2f %% of one core over %.0f s\n", 100 * t / hz / (ns / 1e9), ns / 1e9
-    printf "resident memory: %.1f MB now, %.1f MB at most\n", rss / 1024, peak / 1024 }'
-  rm -rf "$work"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -m 700 "$work/run"
+export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run ALSOFT_DRIVERS=${ALSOFT_DRIVERS:-null}
+unset QT_QPA_PLATFORM
+hz=$(getconf CLK_TCK)
+now() { date +%s%N; }
+cpu_ticks() { awk '{print $14 + $15}' "$1"; }
+# Resident kilobytes of a process by kind: the heap, other private memory,
+# Qt's libraries, the other files mapped, and shared memory.
+resident() {
+  awk '/^[0-9a-f]+-[0-9a-f]+ / { name = $6 }
+       /^Rss:/ { if (name == "[heap]") heap += $2; else if (name ~ /libQt6/) qt += $2;
+                 else if (name ~ /^\/memfd:|SYSV/) shm += $2; else if (name ~ /^\//) file += $2; else anon += $2 }
+       END { printf "heap %.1f, other anonymous %.1f, Qt %.1f, other files %.1f, shared %.1f MB",
+             heap / 1024, anon / 1024, qt / 1024, file / 1024, shm / 1024 }' "$1"
 }
-measure
+# pip's first window on the screen (its main frame stays far off it).
+shown() {
+  local w shell
+  for w in $(xdotool search --pid "$1" --onlyvisible 2>/dev/null); do
+    shell=$(xdotool getwindowgeometry --shell "$w" 2>/dev/null) || continue
+    eval "$shell"
+    [ "${X:-9999}" -lt 8000 ] && return 0
+  done
+  return 1
+}
+
+# The walk: processor over the minute, memory at its end and at most.
+cp -r "$build/Cozumo/sl" "$work/sl"
+start=$(now)
+"$work/sl/pip" > "$work/walk.log" 2>&1 &
+pid=$!
+until shown "$pid"; do kill -0 "$pid" 2>/dev/null || { cat "$work/walk.log"; exit 1; }; done
+on_screen=$(now)
+# Past the start-up and the first appearance.
+sleep 3
+declare -A before
+for task in /proc/$pid/task/*; do before[$(basename "$task")]=$(cpu_ticks "$task/stat"); done
+ticks0=$(cpu_ticks "/proc/$pid/stat")
+t0=$(now)
+sleep "$seconds"
+ticks1=$(cpu_ticks "/proc/$pid/stat")
+t1=$(now)
+threads=""
+for task in /proc/$pid/task/*; do
+  id=$(basename "$task")
+  used=$(($(cpu_ticks "$task/stat") - ${before[$id]:-0}))
+  [ "$used" -gt 0 ] && threads="$threads $(tr ' ' '_' < "$task/comm"):$used"
+done
+rss=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status")
+peak=$(awk '/^VmHWM/ {print $2}' "/proc/$pid/status")
+kill -TERM "$pid"
+wait "$pid" || true
+awk -v shown="$((on_screen - start))" -v t="$((ticks1 - ticks0))" -v hz="$hz" -v ns="$((t1 - t0))" \
+    -v rss="$rss" -v peak="$peak" -v threads="$threads" -v load="$(cut -d' ' -f1-3 /proc/loadavg)" 'BEGIN {
+  printf "load average at the end: %s\n", load
+  printf "start to the hamster on screen: %.0f ms (polled)\n", shown / 1e6
+  printf "processor: %.2f %% of one core over %.0f s (", 100 * t / hz / (ns / 1e9), ns / 1e9
+  n = split(threads, parts, " ")
+  for (i = 1; i <= n; ++i) { split(parts[i], f, ":"); printf "%s%s %.2f %%", (i > 1 ? ", " : ""), f[1], 100 * f[2] / hz / (ns / 1e9) }
+  printf ")\nresident memory while walking: %.1f MB now, %.1f MB at most\n", rss / 1024, peak / 1024 }'
+
+# The busiest moment: the meadow over the desktop all the time, and the nap
+# (Z through the main frame, which has the keyboard): its snoring and its tip.
+sed -i 's/^WallPaper=.*/WallPaper=meadow/' "$work/sl/pip.zrd"
+"$work/sl/pip" > "$work/nap.log" 2>&1 &
+pid=$!
+until shown "$pid"; do kill -0 "$pid" 2>/dev/null || { cat "$work/nap.log"; exit 1; }; done
+sleep 3
+frame=""
+for w in $(xdotool search --pid "$pid" 2>/dev/null); do
+  xdotool getwindowgeometry "$w" 2>/dev/null | grep -q 'Geometry: 256x256' && frame=$w
+done
+[ -n "$frame" ] || { echo "no main frame"; exit 1; }
+xdotool windowfocus --sync "$frame"
+xdotool key z
+most=0
+for _ in $(seq 1 60); do
+  sleep 0.25
+  now_kb=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status")
+  if [ "$now_kb" -gt "$most" ]; then most=$now_kb; cp "/proc/$pid/smaps" "$work/smaps"; fi
+done
+peak=$(awk '/^VmHWM/ {print $2}' "/proc/$pid/status")
+kill -TERM "$pid"
+wait "$pid" || true
+printf "resident memory asleep over the wallpaper: %.1f MB at most (%s)\n" \
+  "$(echo "$peak / 1024" | bc -l)" "$(resident "$work/smaps")"
