@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real pip on an X server (run under scripts/on_x): the hamster appears on a
 # patterned desktop in a window shaped exactly to it, the desktop outside the
-# hamster stays as it was, a second copy closes the first through the
-# identification channel, and an ending signal closes it too.
+# hamster stays as it was, a press on it picks it up and it follows the
+# pointer, a second copy closes the first through the identification channel,
+# and an ending signal closes it too.
 #   pip_on_desktop.sh PIP_PROGRAM OUT_DIR
 set -euo pipefail
 out=$2
@@ -60,6 +61,35 @@ convert "$out/before.png" -crop "${w}x${h}+${x}+${y}" +repage "$out/under.png"
 warm=$(convert "$out/hamster.png" "$out/under.png" -compose difference -composite -colorspace gray -threshold 0 \
         "$out/hamster.png" -compose multiply -composite -fx 'r > b + 0.05 ? 1 : 0' -precision 12 -format '%[fx:round(mean*w*h)]' info:)
 [ $((warm * 100)) -gt $((count * 50)) ] || fail "the drawn pixels are not the hamster's ($warm of $count warm)"
+
+# A press on the hamster picks it up: held, it follows the pointer, and it
+# stays where it is let go. It walks meanwhile, so a press that misses it is
+# tried again where it is then.
+held=""
+for _ in $(seq 1 5); do
+  import -window root "$out/shot.png"
+  read -r count w h x y < <(difference "$out/before.png" "$out/shot.png")
+  # A pixel of the figure on its middle row.
+  row=$((y + h / 2))
+  px=$(convert "$out/diff.png" -crop "${w}x1+${x}+${row}" +repage txt:- |
+    awk -F'[,:]' '/#FFFFFF|white/ { xs[n++] = $1 } END { if (n) print xs[int(n / 2)] }')
+  [ -n "$px" ] || continue
+  gx=$((x + px)); gy=$row
+  xdotool mousemove "$gx" "$gy" mousedown 1 mousemove $((gx + 150)) $((gy + 100))
+  sleep 1
+  import -window root "$out/held.png"
+  read -r count w h x y < <(difference "$out/before.png" "$out/held.png")
+  xdotool mouseup 1
+  # Held, the figure hangs at the pointer.
+  if [ "$x" -le $((gx + 150)) ] && [ $((x + w)) -ge $((gx + 150)) ] &&
+     [ "$y" -le $((gy + 100 + 40)) ] && [ $((y + h)) -ge $((gy + 100 - 40)) ]; then
+    held=yes
+    break
+  fi
+done
+[ -n "$held" ] || fail "a press on the hamster did not pick it up"
+kill -0 "$first" || fail "pip ended"
+echo "dragged: held at the pointer in a ${w}x${h} box at $x,$y"
 
 # A second copy closes the first through the identification channel.
 "$pip" > "$out/second.log" 2>&1 &

@@ -45,7 +45,7 @@ public:
 
     ~X11PictureWindow() override
     {
-        QCoreApplication::instance()->removeNativeEventFilter(this);
+        if (QCoreApplication* application = QCoreApplication::instance()) application->removeNativeEventFilter(this);
         XDestroyWindow(m_display, m_window);
         XFreeCursor(m_display, m_cursor);
         XFreeGC(m_display, m_gc);
