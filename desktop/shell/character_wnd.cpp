@@ -73,7 +73,6 @@ void CCharacterWnd::Clear()
     m_pTexture = nullptr;
     m_eventTip = {};
     m_permanentTip = {};
-    m_shown = {};
 }
 
 void CCharacterWnd::SetScale(double scale)
@@ -152,7 +151,6 @@ void CCharacterWnd::Composite()
 {
     const FrameRect rect = m_frame.Build(m_controller.Body(), m_pTexture, m_eventTip, m_permanentTip,
                                          m_controller.X(), m_controller.Y());
-    m_shown = rect;
     if (rect.IsEmpty()) {
         m_pWindow->Hide();
         return;

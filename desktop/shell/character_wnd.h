@@ -70,7 +70,6 @@ private:
     CSensorSet m_sensors{m_controller};
     CBehaviorSelector m_selector{m_controller, m_sensors};
     CharacterFrame m_frame;
-    FrameRect m_shown;
     const CTexture* m_pTexture = nullptr;
     PlacedTip m_eventTip;
     PlacedTip m_permanentTip;
