@@ -53,10 +53,11 @@ for _ in $(seq 1 100); do
   [ -n "$panel" ] && break
 done
 [ -n "$panel" ] || fail "no menu panel"
-# The panel maps before it is painted: the picture before the walk is taken
+# The panel maps before it is painted (import waits for ever on a window
+# that has gone, hence its time limit): the picture before the walk is taken
 # once it shows its colours.
 lit() {
-  import -window "$panel" "$out/panel.png" 2>/dev/null || return 1
+  timeout 20 import -window "$panel" "$out/panel.png" 2>/dev/null || return 1
   [ "$(convert "$out/panel.png" -colorspace gray -threshold 3% -format '%[fx:mean > 0.9 ? 1 : 0]' info:)" = 1 ]
 }
 for _ in $(seq 1 300); do lit && break; sleep 0.2; done
@@ -117,7 +118,7 @@ echo "hamster out: $count pixels"
 # buttons rest for a few seconds after the walk starts, greyed: the button is
 # pressed once it shows its colours again.
 return_ready() {
-  import -window "$panel" -crop 60x12+38+147 +repage "$out/button.png" 2>/dev/null || return 1
+  timeout 20 import -window "$panel" -crop 60x12+38+147 +repage "$out/button.png" 2>/dev/null || return 1
   [ "$(convert "$out/button.png" -colorspace HSL -channel G -separate -format '%[fx:mean > 0.25 ? 1 : 0]' info:)" = 1 ]
 }
 for _ in $(seq 1 300); do return_ready && break; sleep 0.2; done

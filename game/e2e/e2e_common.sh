@@ -75,11 +75,14 @@ sized_window() {
 }
 no_window() { ! sized_window "$1" > /dev/null; }
 click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
+# picture_of WINDOW FILE: the window's picture. import waits for ever on a
+# window that has gone meanwhile; that is a failed picture.
+picture_of() { timeout 20 import -window "$1" "$2"; }
 
 # The share of the window's pixels that are not black: a window that shows
 # its picture is nearly all colour, one whose picture was never drawn is black.
 lit_share() {
-  import -window "$1" "$work/lit.png" 2>/dev/null || { echo 0; return; }
+  picture_of "$1" "$work/lit.png" 2>/dev/null || { echo 0; return; }
   convert "$work/lit.png" -colorspace gray -threshold 3% -format '%[fx:mean]' info:
 }
 shows_picture() { awk -v share="$(lit_share "$1")" 'BEGIN { exit !(share > 0.9) }'; }
@@ -110,6 +113,6 @@ stop_game() {
 # root for the whole screen), kept in $GAME_E2E_SHOTS too when that names a
 # folder.
 shot() {
-  import -window "${2:-$window}" "$work/$1.png"
+  picture_of "${2:-$window}" "$work/$1.png" || { echo "no picture of the window for $1" >&2; return 1; }
   if [ -n "${GAME_E2E_SHOTS:-}" ]; then cp "$work/$1.png" "$GAME_E2E_SHOTS/"; fi
 }

@@ -55,7 +55,7 @@ differing() {
 # with N. Polled, so a check waits for the ticks that bring what it looks for.
 count=
 shot_compares() {
-  shot "$1"
+  shot "$1" || return 1
   count=$(differing "$work/$1.png" "$2")
   [ "${count%.*}" "$3" "$4" ]
 }

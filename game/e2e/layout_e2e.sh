@@ -16,7 +16,7 @@ source "$(dirname "$0")/e2e_common.sh"
 
 # The dialog's picture is there: its corner shows the background, not black.
 painted() {
-  import -window "$1" "$work/dialog.png" 2>/dev/null || return 1
+  picture_of "$1" "$work/dialog.png" 2>/dev/null || return 1
   [ "$(convert "$work/dialog.png" -format '%[fx:p{20,20}.r > 0.5 ? 1 : 0]' info:)" = 1 ]
 }
 has_house_at() { grep -q "^401 $1\$" "$2"; }

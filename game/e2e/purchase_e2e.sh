@@ -14,7 +14,7 @@ readonly main_big=470x476 main_small=235x238 panel=156x452 shop=300x440 options=
 
 # differs_from NAME WINDOW: the window looks other than its shot NAME.
 differs_from() {
-  import -window "$2" "$work/now.png"
+  picture_of "$2" "$work/now.png" || return 1
   local n
   n=$(compare -metric AE "$work/$1.png" "$work/now.png" null: 2>&1 || true)
   [ "${n%.*}" -gt 0 ]
