@@ -5,6 +5,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QRegion>
 
 #include "desktop/runtime/sound_clip.h"
 #include "platform/core/game_path.h"
@@ -23,6 +24,9 @@ CMainFrame::CMainFrame(std::function<void(bool)> onActivate, std::function<void(
 {
     setWindowTitle("pip");
     setGeometry(kOffScreen, kOffScreen, kFrameSize, kFrameSize);
+    // Window managers bring windows back onto the screen: there it shows
+    // nothing and lets every click through, its shape lying wholly outside it.
+    setMask(QRegion(-1, -1, 1, 1));
     setAcceptDrops(true);
 }
 

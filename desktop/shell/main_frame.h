@@ -1,7 +1,8 @@
 #pragma once
 
 // The program's main window, which the user never sees: it stands far off
-// the screen, takes the activation, and its closing ends the program. It
+// the screen (and shows nothing where a window manager brings it back onto
+// it), takes the activation, and its closing ends the program. It
 // plays the closing sound as it goes.
 
 #include <functional>
