@@ -20,7 +20,7 @@ int main(int argc, char** argv)
     platform::QtMessages messages;
     platform::SetProgramMessages(&messages);
     // The character plays one clip at a time (a new one stops the last).
-    platform::UseOpenAlSoundDevice(platform::OpenAlMix::OneVoice);
+    platform::UseOpenAlSoundDevice(platform::OpenAlMix::Unlimited);
 
     int result = 0;
     {

@@ -46,7 +46,9 @@ int main(int argc, char** argv) {
   platform::QtScreen screen;
   platform::SetProgramScreen(&screen);
   platform::ModalScope::SetOpenFlag(&g_bModalOpen);
-  platform::UseOpenAlSoundDevice();
+  // The music and a busy moment's sounds together stay below full scale
+  // (the content checks hear it), so the mix needs no limiter.
+  platform::UseOpenAlSoundDevice(platform::OpenAlMix::Unlimited);
 
   // A signal to end (SIGTERM, the session's SIGHUP) saves and exits like a
   // confirmed close.

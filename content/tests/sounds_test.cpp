@@ -1,6 +1,7 @@
 // The game's wave files as the build writes them: every sound the code can ask
 // for exists where it looks, parses with the game's own wave reader, and is a
-// soft 16-bit file of a sensible length.
+// soft 16-bit file of a sensible length; and together they mix the same with
+// and without OpenAL Soft's limiter.
 
 #include <gtest/gtest.h>
 
@@ -9,10 +10,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "pet/line_scrambler.h"
+#include "platform/audio/openal_loopback.h"
 #include "platform/core/wave_file.h"
 
 namespace {
@@ -88,6 +92,37 @@ TEST(Sounds, EveryActionSoundOfTheSoundTableExists) {
     ++named;
   }
   EXPECT_GT(named, 0) << "the SOUND table names no sound";
+}
+
+// The game mixes without the limiter, which changes nothing while its sounds
+// together stay below full scale: a busy moment of the loudest sounds each
+// channel plays (the music, both hamsters' action sounds, an effect and the
+// click, all starting at once) is heard the same both ways.
+TEST(Sounds, ABusyMomentMixesTheSameWithoutTheLimiter) {
+  const std::filesystem::path busy[] = {kSoundFolder / "bgm" / "main.wav", kSoundFolder / "se" / "squeak1.wav",
+                                        kSoundFolder / "se" / "nibble.wav", kSoundFolder / "se" / "clean.wav",
+                                        kSoundFolder / "se" / "se01.wav"};
+  constexpr int kRate = 44100;
+  std::vector<std::vector<std::int16_t>> heard;
+  for (platform::OpenAlMix mix : {platform::OpenAlMix::Limited, platform::OpenAlMix::Unlimited}) {
+    std::unique_ptr<platform::OpenAlLoopback> loopback = platform::OpenAlLoopback::Open(kRate, mix);
+    ASSERT_NE(loopback, nullptr) << "OpenAL Soft without ALC_SOFT_loopback";
+    std::unique_ptr<platform::SoundDevice> device = loopback->Device();
+    std::vector<std::unique_ptr<platform::SoundBuffer>> playing;
+    for (const std::filesystem::path& path : busy) {
+      const platform::WaveData wave = ReadSound(path);
+      playing.push_back(device->CreateBuffer());
+      ASSERT_NE(playing.back(), nullptr);
+      ASSERT_TRUE(playing.back()->Fill(wave.format, wave.samples)) << path;
+    }
+    for (auto& buffer : playing) ASSERT_TRUE(buffer->Play(false));
+    heard.push_back(loopback->Render(kRate * 3 / 2));
+  }
+  const std::optional<platform::MixDifference> difference = platform::CompareMixes(heard[1], heard[0]);
+  ASSERT_TRUE(difference.has_value()) << "silent, or the limited mix starts sooner";
+  EXPECT_LE(difference->largest, 4) << "beyond the dither's steps";
+  const auto loudest = std::ranges::max(heard[1], {}, [](std::int16_t s) { return std::abs(static_cast<int>(s)); });
+  EXPECT_LT(std::abs(static_cast<int>(loudest)), 32767) << "the mix reaches full scale";
 }
 
 }  // namespace

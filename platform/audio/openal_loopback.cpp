@@ -2,6 +2,8 @@
 
 #include <AL/alext.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include "platform/audio/openal_context.h"
@@ -12,6 +14,16 @@ namespace {
 
 using LoopbackOpen = ALCdevice*(ALC_APIENTRY*)(const ALCchar*);
 using RenderSamples = void(ALC_APIENTRY*)(ALCdevice*, ALCvoid*, ALCsizei);
+
+// The first stereo frame louder than the dither's hiss, or none.
+std::optional<std::size_t> FirstSound(const std::vector<std::int16_t>& samples) {
+    constexpr int kHiss = 100;
+    const auto loud = std::ranges::find_if(samples, [](std::int16_t s) { return std::abs(s) >= kHiss; });
+    if (loud == samples.end()) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(loud - samples.begin()) / 2;
+}
 
 }  // namespace
 
@@ -55,6 +67,21 @@ std::vector<std::int16_t> OpenAlLoopback::Render(int frames) {
     m_context->MakeCurrent();
     reinterpret_cast<RenderSamples>(m_render)(m_context->Device(), samples.data(), frames);
     return samples;
+}
+
+std::optional<MixDifference> CompareMixes(const std::vector<std::int16_t>& sooner,
+                                          const std::vector<std::int16_t>& later) {
+    const std::optional<std::size_t> soonerStart = FirstSound(sooner);
+    const std::optional<std::size_t> laterStart = FirstSound(later);
+    if (!soonerStart || !laterStart || *laterStart < *soonerStart) {
+        return std::nullopt;
+    }
+    const std::size_t delay = 2 * (*laterStart - *soonerStart);
+    int largest = 0;
+    for (std::size_t i = 0; i < sooner.size() && i + delay < later.size(); ++i) {
+        largest = std::max(largest, std::abs(later[i + delay] - sooner[i]));
+    }
+    return MixDifference{delay / 2, largest};
 }
 
 }  // namespace platform

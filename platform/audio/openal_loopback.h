@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/audio/openal_sound_device.h"
@@ -33,5 +35,16 @@ private:
     std::shared_ptr<OpenAlContext> m_context;
     void* m_render;
 };
+
+// Two renderings of the same sounds, one of them later (a limiter's look-ahead):
+// how many frames later the first sound comes in `later`, and the largest
+// difference of a sample once it is moved back by that. None when `later`
+// starts sooner, or either is silent.
+struct MixDifference {
+    std::size_t delayFrames;
+    int largest;
+};
+std::optional<MixDifference> CompareMixes(const std::vector<std::int16_t>& sooner,
+                                          const std::vector<std::int16_t>& later);
 
 }  // namespace platform

@@ -152,7 +152,7 @@ void OpenAlContext::MakeCurrent() const {
 }
 
 std::vector<ALCint> MixAttributes(ALCdevice* device, OpenAlMix mix, std::vector<ALCint> base) {
-    if (mix == OpenAlMix::OneVoice && device != nullptr &&
+    if (mix == OpenAlMix::Unlimited && device != nullptr &&
         alcIsExtensionPresent(device, "ALC_SOFT_output_limiter") == ALC_TRUE) {
         base.insert(base.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE});
     }

@@ -7,10 +7,10 @@
 namespace platform {
 
 // How the mix reaches the output. OpenAL Soft limits its mix to full scale
-// with a gain it computes for every sample, most of its mixing thread's work;
-// a program that never plays two sounds at once cannot go over full scale,
-// so it can do without.
-enum class OpenAlMix { Limited, OneVoice };
+// with a gain it computes for every sample, most of its mixing thread's work.
+// A program whose sounds together stay below full scale can do without: its
+// mix goes out the same, a little sooner (the limiter looks ahead).
+enum class OpenAlMix { Limited, Unlimited };
 
 // The sound device over OpenAL Soft: the default output, or the named one.
 // Null when the machine has no output to open; nothing is printed then.

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/audio/openal_loopback.h"
@@ -106,16 +107,16 @@ TEST(OpenAlSoundDevice, ASoundPlayedOnceEndsAndTheBufferOutlivesItsDevice) {
     EXPECT_LT(Rms(loopback->Render(1024)), kSilence);
 }
 
-TEST(OpenAlSoundDevice, AOneVoiceMixLeavesOutTheLimiterAndSoundsTheSame) {
+TEST(OpenAlSoundDevice, AnUnlimitedMixLeavesOutTheLimiterAndSoundsTheSame) {
     std::unique_ptr<OpenAlLoopback> limited = OpenAlLoopback::Open(kRate, OpenAlMix::Limited);
-    std::unique_ptr<OpenAlLoopback> oneVoice = OpenAlLoopback::Open(kRate, OpenAlMix::OneVoice);
+    std::unique_ptr<OpenAlLoopback> unlimited = OpenAlLoopback::Open(kRate, OpenAlMix::Unlimited);
     ASSERT_NE(limited, nullptr);
-    ASSERT_NE(oneVoice, nullptr);
+    ASSERT_NE(unlimited, nullptr);
     EXPECT_TRUE(limited->Limited());
-    EXPECT_FALSE(oneVoice->Limited());
+    EXPECT_FALSE(unlimited->Limited());
     // A voice at the top of the scale, where a limiter would act first.
     std::vector<std::vector<std::int16_t>> heard;
-    for (OpenAlLoopback* loopback : {limited.get(), oneVoice.get()}) {
+    for (OpenAlLoopback* loopback : {limited.get(), unlimited.get()}) {
         std::unique_ptr<SoundBuffer> buffer = loopback->Device()->CreateBuffer();
         ASSERT_NE(buffer, nullptr);
         ASSERT_TRUE(buffer->Fill(kMono16, Tone(kRate / 2, 1.0)));
@@ -125,18 +126,10 @@ TEST(OpenAlSoundDevice, AOneVoiceMixLeavesOutTheLimiterAndSoundsTheSame) {
     EXPECT_GT(Rms(heard[1]), 10000.0);
     // The limiter looks a little ahead, so its mix starts later; past that
     // delay the two are the same but for the dither.
-    std::size_t start[2] = {0, 0};
-    for (std::size_t k = 0; k < 2; ++k) {
-        while (start[k] < heard[k].size() && std::abs(heard[k][start[k]]) < 100) ++start[k];
-    }
-    ASSERT_GE(start[0], start[1]);
-    const std::size_t delay = start[0] - start[1];
-    EXPECT_LT(delay, 2u * kRate / 500) << "more than 2 ms";
-    int largest = 0;
-    for (std::size_t i = start[1]; i + delay < heard[0].size(); ++i) {
-        largest = std::max(largest, std::abs(heard[0][i + delay] - heard[1][i]));
-    }
-    EXPECT_LE(largest, 4) << "beyond the dither's steps";
+    const std::optional<MixDifference> difference = CompareMixes(heard[1], heard[0]);
+    ASSERT_TRUE(difference.has_value()) << "the limited mix starts sooner";
+    EXPECT_LT(difference->delayFrames, static_cast<std::size_t>(kRate / 500)) << "more than 2 ms";
+    EXPECT_LE(difference->largest, 4) << "beyond the dither's steps";
 }
 
 TEST(OpenAlSoundDevice, RefusesFormatsItCannotPlay) {
