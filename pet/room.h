@@ -65,9 +65,9 @@ class CRoom {
   void MakeHalfPicture();
 
   const platform::Picture16& GetPicture() const { return m_picture; }
-  // Where the last step changed the picture (within its size; empty when
-  // nothing changed).
-  const PictureArea& GetChangedArea() const { return m_changedArea; }
+  // Where the last step changed the picture: areas within its size that do
+  // not overlap; none when nothing changed.
+  const std::vector<PictureArea>& GetChangedAreas() const { return m_changedAreas; }
   // Each step draws the whole picture again instead of where figures were
   // drawn otherwise than in the step before; the pictures are the same.
   void SetWholeRedraw(bool whole) { m_bAlwaysWhole = whole; }
@@ -257,7 +257,6 @@ class CRoom {
   CDrawnFigures m_drawnFigures;
   std::vector<std::uint8_t> m_hiddenPolygons;
   std::vector<PictureArea> m_changedAreas;
-  PictureArea m_changedArea;
   // The next step draws the whole picture: it holds nothing of the figures
   // yet, or they changed in a way no digest tells.
   bool m_bWholeRedraw = true;

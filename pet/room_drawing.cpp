@@ -44,7 +44,6 @@ void CRoom::DrawFigure(CFigure& figure, int frame, bool alwaysAgain, CFigure* ho
 
 void CRoom::DrawChanges() {
   m_changedAreas.clear();
-  m_changedArea = {};
   if (!m_picture.IsCreated()) return;
   // What no digest of polygons tells: figures set into the grid or taken out
   // of it (a new one may live where an old one did), and coats blackened.
@@ -55,10 +54,7 @@ void CRoom::DrawChanges() {
   m_bWholeRedraw = false;
   m_nGridChanges = m_pGrid->Changes();
   m_bHiddenDrawn = g_bHiddenDisplay;
-  for (const PictureArea& area : m_changedAreas) {
-    DrawArea(area);
-    m_changedArea = Union(m_changedArea, area);
-  }
+  for (const PictureArea& area : m_changedAreas) DrawArea(area);
   m_rasterizer.SetClip(0, m_picture.Height(), 0, m_picture.Width());
   // The half-size copy is kept only while the small window shows it.
   if (g_bBigFrame) {

@@ -150,7 +150,7 @@ void CRoom::ReleaseVRAM() {
   m_picture.Release();
   m_rasterizer.SetTarget(nullptr, 0);
   m_drawnFigures.Forget();
-  m_changedArea = {};
+  m_changedAreas.clear();
   m_bWholeRedraw = true;
 }
 

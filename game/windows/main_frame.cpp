@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QScreen>
 
 #include "game/app/game_state.h"
@@ -140,13 +141,16 @@ bool CMainFrame::Tick() {
   // the picture under them.
   m_bScreenStale = false;
   const platform::Picture16& shown = ShownPicture16();
-  QRect changed;
+  // Each changed area is painted on its own: two hamsters far apart are two
+  // small rectangles for Qt and the X server, not all the picture between.
+  QRegion changed;
   if (wasStale || !stepped) {
     changed = m_screen.Update(shown);
   } else {
-    const PictureArea stepArea = m_pRoom->GetChangedArea();
-    const PictureArea area = IsBigLayout() ? stepArea : HalfSizeArea(stepArea);
-    changed = m_screen.Update(shown, QRect(area.left, area.top, area.right - area.left, area.bottom - area.top));
+    for (const PictureArea& stepArea : m_pRoom->GetChangedAreas()) {
+      const PictureArea area = IsBigLayout() ? stepArea : HalfSizeArea(stepArea);
+      changed += m_screen.Update(shown, QRect(area.left, area.top, area.right - area.left, area.bottom - area.top));
+    }
   }
   if (!changed.isEmpty()) update(changed);
   return true;
@@ -226,8 +230,7 @@ void CMainFrame::paintEvent(QPaintEvent* event) {
     painter.fillRect(rect(), Qt::black);
     return;
   }
-  const QRect area = event->rect();
-  painter.drawImage(area.topLeft(), screen, area);
+  for (const QRect& area : event->region()) painter.drawImage(area.topLeft(), screen, area);
 }
 
 void CMainFrame::ShowRoomPicture() {

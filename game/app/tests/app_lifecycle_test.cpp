@@ -329,12 +329,17 @@ TEST_F(MainFrameTest, TheWindowShowsTheCagesPixelsTickAfterTick) {
   SaveHamster("b", 0, 0);
   ASSERT_TRUE(theApp.InitInstance());
   CMainFrame* frame = theApp.m_pMainFrame;
-  // Above the toggles, which cover the bottom right.
-  const QRect above(0, 0, CMainFrame::kBigWidth, 400);
-  for (int tick = 0; tick < 3; ++tick) {
-    frame->Tick();
-    const QImage shown = frame->grab(above).toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(shown, frame->ShownPicture().copy(above).convertToFormat(QImage::Format_RGB32)) << tick;
+  // The window copies only the areas each tick changed, both hamsters' apart;
+  // above the toggles, which cover the bottom right.
+  for (const int layout : {kLayoutBig, kLayoutSmall}) {
+    frame->SetLayout(layout);
+    const QRect above(0, 0, frame->width(), frame->height() * 4 / 5);
+    for (int tick = 0; tick < 40; ++tick) {
+      frame->Tick();
+      const QImage shown = frame->grab(above).toImage().convertToFormat(QImage::Format_RGB32);
+      ASSERT_EQ(shown, frame->ShownPicture().copy(above).convertToFormat(QImage::Format_RGB32))
+          << "layout " << layout << ", tick " << tick;
+    }
   }
 }
 
