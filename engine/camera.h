@@ -27,6 +27,7 @@ public:
     float GetFov() const { return m_fFov; }
     float GetScreenWidth() const { return m_fScreenWidth; }
     int IsOrthographic() const { return m_bOrthographic; }
+    float GetOrthoScale() const { return m_fOrthoScale; }
 
     // Projects vertices[indices[i]] through view into out[indices[i]] for each i in
     // order. Coordinates are truncated toward zero (saturating); depths of zero or

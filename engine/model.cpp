@@ -1,5 +1,6 @@
 #include "engine/model.h"
 
+#include <atomic>
 #include <cmath>
 #include <new>
 #include <utility>
@@ -14,6 +15,10 @@ constexpr std::size_t kModelImageGrowth = 16384;
 // Smallest bone record: two flags, an empty name, three points and an index count.
 constexpr std::size_t kMinBoneRecord = 1 + 1 + 1 + 36 + 2;
 
+std::atomic<std::uint64_t> g_modelSerials{0};
+
+std::uint64_t NewSerial() { return g_modelSerials.fetch_add(1, std::memory_order_relaxed) + 1; }
+
 } // namespace
 
 CTransform RestTransformFromPoints(const CVector3& a, const CVector3& b, const CVector3& c)
@@ -27,19 +32,34 @@ CTransform RestTransformFromPoints(const CVector3& a, const CVector3& b, const C
     return {rolled, rolled * (-a)};
 }
 
+CModel::CModel() : m_nSerial(NewSerial()) {}
+
 void CModel::Free()
 {
+    m_nSerial = NewSerial();
     m_nVersion = -1;
     m_bones.clear();
     m_vertices.clear();
     m_polygons.clear();
 }
 
-void CModel::AllocBones(int n) { m_bones = std::vector<CBone>(static_cast<std::size_t>(n)); }
+void CModel::AllocBones(int n)
+{
+    m_nSerial = NewSerial();
+    m_bones = std::vector<CBone>(static_cast<std::size_t>(n));
+}
 
-void CModel::AllocVertices(int n) { m_vertices.assign(static_cast<std::size_t>(n), CVector3{}); }
+void CModel::AllocVertices(int n)
+{
+    m_nSerial = NewSerial();
+    m_vertices.assign(static_cast<std::size_t>(n), CVector3{});
+}
 
-void CModel::AllocPolygons(int n) { m_polygons.assign(static_cast<std::size_t>(n), ModelPolygon{}); }
+void CModel::AllocPolygons(int n)
+{
+    m_nSerial = NewSerial();
+    m_polygons.assign(static_cast<std::size_t>(n), ModelPolygon{});
+}
 
 int CModel::Load(const std::string& path, ModelVariant variant)
 {
@@ -205,12 +225,14 @@ bool AllCornersCarried(const ModelPolygon& polygon, const std::vector<std::uint8
 
 void CModel::DropOrphanPolygons()
 {
+    m_nSerial = NewSerial();
     const std::vector<std::uint8_t> carried = CarriedVertexMarks();
     std::erase_if(m_polygons, [&](const ModelPolygon& polygon) { return !AllCornersCarried(polygon, carried); });
 }
 
 void CModel::MarkCarriedPolygons()
 {
+    m_nSerial = NewSerial();
     const std::vector<std::uint8_t> carried = CarriedVertexMarks();
     for (ModelPolygon& polygon : m_polygons)
         polygon.carried = AllCornersCarried(polygon, carried) ? 1 : 0;

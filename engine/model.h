@@ -63,7 +63,7 @@ CTransform RestTransformFromPoints(const CVector3& a, const CVector3& b, const C
 // some vertices, and textured polygons.
 class CModel {
 public:
-    CModel() = default;
+    CModel();
     CModel(const CModel&) = delete;
     CModel& operator=(const CModel&) = delete;
 
@@ -82,6 +82,10 @@ public:
     void AllocPolygons(int n);
 
     int GetVersion() const { return m_nVersion; }
+    // A number no other model's content had: new with the model and with every
+    // load, parse, free, allocation and polygon pass (but not with edits made in
+    // place through the accessors), so a pose memo can tell a model it knows.
+    std::uint64_t GetSerial() const { return m_nSerial; }
     int GetBoneCount() const { return static_cast<int>(m_bones.size()); }
     int GetVertexCount() const { return static_cast<int>(m_vertices.size()); }
     int GetPolygonCount() const { return static_cast<int>(m_polygons.size()); }
@@ -106,6 +110,7 @@ private:
     std::vector<std::uint8_t> CarriedVertexMarks() const;
 
     int m_nVersion = -1;
+    std::uint64_t m_nSerial;
     std::vector<CBone> m_bones;  // pre-order; never resized once bones are parented
     std::vector<CVector3> m_vertices;
     std::vector<ModelPolygon> m_polygons;

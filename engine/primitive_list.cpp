@@ -197,8 +197,26 @@ void CPrimitiveList::AddSolidPolygon(float depth, int count, const int* xy, std:
     }
 }
 
+bool CPrimitiveList::KeepInMemo(CPoseMemo& memo, const CPoseMemo::Kept& kept) {
+    try {
+        memo.m_kept.push_back(kept);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
 void CPrimitiveList::AddModel(CModel& model, CCamera& camera, const CTexture* texture,
                               std::span<const std::uint8_t> hidden) {
+    AddPosedModel(model, camera, texture, hidden, nullptr);
+}
+
+void CPrimitiveList::AddModel(CModel& model, CCamera& camera, const CTexture* texture, CPoseMemo& memo) {
+    AddPosedModel(model, camera, texture, {}, &memo);
+}
+
+void CPrimitiveList::AddPosedModel(CModel& model, CCamera& camera, const CTexture* texture,
+                                   std::span<const std::uint8_t> hidden, CPoseMemo* memo) {
     if (texture != nullptr) {
         m_textures.push_back({texture->m_pPixels, texture->Width(), texture->Height()});
         m_nTextureSlot = static_cast<int>(m_textures.size()) - 1;
@@ -206,14 +224,18 @@ void CPrimitiveList::AddModel(CModel& model, CCamera& camera, const CTexture* te
         m_nTextureSlot = -1;
     }
     const int vertexCount = model.GetVertexCount();
-    if (VertexCapacity() < vertexCount) {
-        try {
+    const int boneCount = model.GetBoneCount();
+    try {
+        if (VertexCapacity() < vertexCount) {
             m_projected.assign(static_cast<std::size_t>(vertexCount), ProjectedVertex{});
-        } catch (const std::bad_alloc&) {
-            return;  // the model is skipped this frame
         }
+        m_boneViews.resize(static_cast<std::size_t>(boneCount));
+    } catch (const std::bad_alloc&) {
+        if (memo != nullptr) memo->m_nModel = 0;
+        return;  // the model is skipped this frame
     }
     if (!Reserve(model.GetPolygonCount() * kLargestRecordBytes)) {
+        if (memo != nullptr) memo->m_nModel = 0;
         return;
     }
 
@@ -221,13 +243,37 @@ void CPrimitiveList::AddModel(CModel& model, CCamera& camera, const CTexture* te
     camera.CopyWorld(cameraWorld);
     model.m_root.CopyWorld(rootWorld);
     const CTransform view = RigidInverse(cameraWorld) * rootWorld;
-    // Each vertex takes the projection of the last bone (in model order) that lists it.
-    for (int b = 0; b < model.GetBoneCount(); ++b) {
-        CBone& bone = model.GetBone(b);
+    for (int b = 0; b < boneCount; ++b) {
         CTransform rootRelative;
-        bone.CopyRootRelative(rootRelative);
-        camera.ProjectIndexed(view * rootRelative, model.GetVertices(), bone.m_indices.data(), bone.GetIndexCount(),
-                              m_projected.data());
+        model.GetBone(b).CopyRootRelative(rootRelative);
+        m_boneViews[static_cast<std::size_t>(b)] = view * rootRelative;
+    }
+    const float scale = camera.IsOrthographic() ? camera.GetOrthoScale() : camera.GetFocalLength();
+    if (memo != nullptr && memo->m_nModel == model.GetSerial() && memo->m_bOrthographic == camera.IsOrthographic() &&
+        memo->m_fScale == scale && memo->m_views == m_boneViews) {
+        for (const CPoseMemo::Kept& kept : memo->m_kept) {
+            const ModelPolygon& polygon = model.GetPolygon(kept.polygon);
+            int uv[8];
+            for (int c = 0; c < polygon.cornerCount; ++c) {
+                uv[2 * c] = polygon.corners[c].u;
+                uv[2 * c + 1] = polygon.corners[c].v;
+            }
+            AddPolygon(kept.depth, polygon.cornerCount, kept.xy, uv, polygon.attribute);
+        }
+        return;
+    }
+
+    // Each vertex takes the projection of the last bone (in model order) that lists it.
+    for (int b = 0; b < boneCount; ++b) {
+        const CBone& bone = model.GetBone(b);
+        camera.ProjectIndexed(m_boneViews[static_cast<std::size_t>(b)], model.GetVertices(), bone.m_indices.data(),
+                              bone.GetIndexCount(), m_projected.data());
+    }
+    // Short of memory the memo keeps nothing; the drawing goes on.
+    bool keeping = memo != nullptr;
+    if (keeping) {
+        memo->m_nModel = 0;
+        memo->m_kept.clear();
     }
 
     for (int p = 0; p < model.GetPolygonCount(); ++p) {
@@ -268,17 +314,29 @@ void CPrimitiveList::AddModel(CModel& model, CCamera& camera, const CTexture* te
         }
         float nearest = corner[0]->z;
         float farthest = corner[0]->z;
-        int xy[8];
+        CPoseMemo::Kept kept{p, 0.0f, {}};
         int uv[8];
         for (int c = 0; c < count; ++c) {
             nearest = std::min(nearest, corner[c]->z);
             farthest = std::max(farthest, corner[c]->z);
-            xy[2 * c] = corner[c]->x;
-            xy[2 * c + 1] = corner[c]->y;
+            kept.xy[2 * c] = corner[c]->x;
+            kept.xy[2 * c + 1] = corner[c]->y;
             uv[2 * c] = polygon.corners[c].u;
             uv[2 * c + 1] = polygon.corners[c].v;
         }
-        AddPolygon(0.5f * (nearest + farthest), count, xy, uv, polygon.attribute);
+        kept.depth = 0.5f * (nearest + farthest);
+        AddPolygon(kept.depth, count, kept.xy, uv, polygon.attribute);
+        keeping = keeping && KeepInMemo(*memo, kept);
+    }
+    if (keeping) {
+        try {
+            memo->m_views = m_boneViews;
+        } catch (const std::bad_alloc&) {
+            return;
+        }
+        memo->m_nModel = model.GetSerial();
+        memo->m_bOrthographic = camera.IsOrthographic();
+        memo->m_fScale = scale;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/camera.h"
+#include "engine/pose_memo.h"
 
 class CModel;
 class CRasterizer;
@@ -79,6 +80,12 @@ public:
     // `hidden` is not 0 are left out (polygons past its end are drawn).
     void AddModel(CModel& model, CCamera& camera, const CTexture* texture,
                   std::span<const std::uint8_t> hidden = {});
+    // The same, with none left out, for a model that the memo may know: posed
+    // and seen as when the memo last took it (the same model, every bone in
+    // the same place before the same camera), it is not projected again and
+    // the polygons the memo kept go in, the very ones projection would give;
+    // otherwise it is projected and the memo keeps what it gave.
+    void AddModel(CModel& model, CCamera& camera, const CTexture* texture, CPoseMemo& memo);
     // One textured polygon of count (3 or 4) corners with the current model's
     // texture; dropped outside the depth range or the screen limit.
     void AddPolygon(float depth, int count, const int* xy, const int* uv, int attribute);
@@ -111,11 +118,16 @@ private:
     // when the polygon is dropped; the caller fills the rest.
     std::int32_t BeginRecord(float depth, int count, const int* xy, PrimitiveType type, int words);
     bool Reserve(int bytes);
+    void AddPosedModel(CModel& model, CCamera& camera, const CTexture* texture, std::span<const std::uint8_t> hidden,
+                       CPoseMemo* memo);
+    // False when memory runs short.
+    static bool KeepInMemo(CPoseMemo& memo, const CPoseMemo::Kept& kept);
     void DrawRecord(CRasterizer& rasterizer, const std::int32_t* words) const;
     template <class Keep>
     void DrawWhere(CRasterizer& rasterizer, Keep keep) const;
 
     std::vector<ProjectedVertex> m_projected;
+    std::vector<CTransform> m_boneViews;  // each bone's transform into view space
     std::vector<std::int32_t> m_buffer;
     int m_nUsedWords = 0;
     std::vector<std::int32_t> m_bucketHeads;  // word offsets, -1 = empty

@@ -44,6 +44,7 @@ void CFigure::Reset()
     m_pSpareMotion.reset();
     m_pTexture.reset();
     m_pModel.reset();
+    m_poseMemo.Forget();
     m_bLoaded = false;
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/pose_memo.h"
 #include "engine/vector3.h"
 #include "pet/grid_pos.h"
 
@@ -62,6 +63,9 @@ public:
     CModel* GetModel() const { return m_pModel.get(); }
     CMotion* GetMotion() const { return m_pMotion.get(); }
     CTexture* GetTexture() const { return m_pTexture.get(); }
+    // What the figure last gave the cage's render list, for a figure that
+    // stands still.
+    CPoseMemo& PoseMemo() { return m_poseMemo; }
 
     int m_nType = 0;    // object type code (class + variant); set by derived classes
     int m_nFacing = 0;  // 1..4; set by derived classes
@@ -75,4 +79,5 @@ private:
     std::unique_ptr<CMotion> m_pMotion;
     std::unique_ptr<CMotion> m_pSpareMotion;
     std::unique_ptr<CTexture> m_pTexture;
+    CPoseMemo m_poseMemo;
 };

@@ -68,8 +68,10 @@ class CRoom {
   // Where the last step changed the picture: areas within its size that do
   // not overlap; none when nothing changed.
   const std::vector<PictureArea>& GetChangedAreas() const { return m_changedAreas; }
-  // Each step draws the whole picture again instead of where figures were
-  // drawn otherwise than in the step before; the pictures are the same.
+  // Each step projects every figure afresh and draws the whole picture again,
+  // instead of reusing what a figure standing still gave the step before and
+  // drawing only where figures were drawn otherwise; the pictures are the
+  // same.
   void SetWholeRedraw(bool whole) { m_bAlwaysWhole = whole; }
   // Sees every polygon the room draws, in drawing order (tools only); run
   // with whole redraws, each step shows every polygon once.

@@ -29,7 +29,14 @@ void CRoom::DrawFigure(CFigure& figure, int frame, bool alwaysAgain, CFigure* ho
   CPrimitiveList& list = m_passes[m_nPass];
   list.ResetBounds();
   list.TakeDigest();
-  list.AddModel(*model, m_camera, figure.GetTexture(), m_hiddenPolygons);
+  // A figure whose coat may change in place is drawn anew every tick anyway,
+  // as is one partly hidden in a house; the others are projected again only
+  // when they moved.
+  if (alwaysAgain || m_bAlwaysWhole || !m_hiddenPolygons.empty()) {
+    list.AddModel(*model, m_camera, figure.GetTexture(), m_hiddenPolygons);
+  } else {
+    list.AddModel(*model, m_camera, figure.GetTexture(), figure.PoseMemo());
+  }
   DrawnFigure drawn{&figure, m_nPass, {}, list.TakeDigest(), alwaysAgain};
   int left = 0, top = 0, right = 0, bottom = 0;
   if (list.GetBounds(left, top, right, bottom) && m_picture.IsCreated()) {

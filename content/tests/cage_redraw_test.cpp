@@ -1,6 +1,8 @@
 // The shown cage draws each tick only where its figures were drawn otherwise
-// than in the tick before; the pictures must be the ones a whole redraw of
-// every tick gives, with the game folder's own cages, hamsters and motions.
+// than in the tick before, and puts a figure standing still into its render
+// list as it was, unprojected; the pictures must be the ones a whole redraw
+// of every tick, every figure projected afresh, gives, with the game folder's
+// own cages, hamsters and motions.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,7 @@
 
 #include "pet/room.h"
 #include "pet/room_globals.h"
+#include "pet/room_object.h"
 #include "pet/room_sample.h"
 #include "pet/sound_shortcuts.h"
 #include "platform/core/game_path.h"
@@ -25,6 +28,14 @@ std::uint64_t PictureDigest(const platform::Picture16& picture) {
     for (int x = 0; x < picture.Width(); ++x) digest = (digest ^ picture.At(x, y)) * 0x100000001b3ull;
   }
   return digest;
+}
+
+// An object of the cage faces another way, nothing else changing.
+void TurnInPlace(CRoom& room, int x, int y, int z, int facing) {
+  CFigure* object = room.GetGrid().GetObjectAt(x, y, z);
+  ASSERT_NE(object, nullptr);
+  object->SetAngle(FacingAngle(facing));
+  object->PlaceAtCell(x, y, z);
 }
 
 // What happens to the cage at a tick, besides its own life.
@@ -100,6 +111,8 @@ TEST_F(CageRedrawTest, ALivingCageIsDrawnAsAWholeRedrawDrawsIt) {
       {260, "the small window", [](CRoom&) { g_bBigFrame = false; }},
       {330, "the big window again", [](CRoom&) { g_bBigFrame = true; }},
       {400, "the bottle taken out", [](CRoom& room) { room.GetGrid().RemoveObjectAt(0, 2, 0); }},
+      {420, "the house turned where it stands", [](CRoom& room) { TurnInPlace(room, 2, 2, 0, 3); }},
+      {440, "the house turned back", [](CRoom& room) { TurnInPlace(room, 2, 2, 0, 1); }},
       {470, "the hidden display", [](CRoom&) { g_bHiddenDisplay = true; }},
   };
   ExpectSamePictures(0, true, 600, events);

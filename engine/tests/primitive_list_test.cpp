@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -442,6 +443,72 @@ TEST(PrimitiveListTest, DrawnWithinARectangleOnlyRecordsReachingItAreDrawnAndIts
             for (int x = c.left; x < c.right; ++x) ASSERT_EQ(part.At(x, y), whole.At(x, y)) << x << "," << y;
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A memo's polygons are the ones projection gives: kept while nothing it reads
+// changed, projected again after any change of the model, its pose, its place
+// or the camera.
+TEST(PrimitiveListTest, AModelDrawnWithItsMemoGivesWhatProjectionGives) {
+    const std::vector<CVector3> vertices = {{0, 0, 0}, {0, 10, 0}, {10, 0, 0}, {20, 10, 30}};
+    const std::vector<std::array<int, 3>> triangles = {{0, 1, 2}, {2, 1, 3}};
+    struct Case {
+        const char* change;
+        std::function<void(FlatScene&)> apply;
+    };
+    const Case cases[] = {
+        {"nothing", [](FlatScene&) {}},
+        {"the model moved", [](FlatScene& s) { s.model.m_root.SetTranslation({3.0f, -2.0f, 0.0f}); }},
+        {"the model turned", [](FlatScene& s) { s.model.m_root.SetLocal({RotationY(0.3f), g_zeroVector}); }},
+        {"a bone turned", [](FlatScene& s) { s.model.GetBone(0).SetLocal({RotationZ(0.2f), g_zeroVector}); }},
+        {"the camera moved",
+         [](FlatScene& s) { s.camera.SetLocal(LookAt({5.0f, 0.0f, 1000.0f}, {5.0f, 0.0f, 0.0f}, 0.0f)); }},
+        {"the camera's scale", [](FlatScene& s) { s.camera.SetOrthographic(2.0f); }},
+        {"the model built again", [vertices](FlatScene& s) { s.Build(vertices, {{0, 1, 2}}); }},
+    };
+    for (const Case& c : cases) {
+        FlatScene scene;
+        scene.Build(vertices, triangles, POLY_DOUBLE_SIDED);
+        CPoseMemo memo;
+        CPrimitiveList remembered;
+        remembered.SetDepthBuckets(100, 0.0f, 2000.0f);
+        remembered.AddModel(scene.model, scene.camera, &scene.texture, memo);
+        c.apply(scene);
+        remembered.Clear();
+        remembered.TakeDigest();
+        remembered.AddModel(scene.model, scene.camera, &scene.texture, memo);
+        CPrimitiveList projected;
+        projected.SetDepthBuckets(100, 0.0f, 2000.0f);
+        projected.AddModel(scene.model, scene.camera, &scene.texture);
+        EXPECT_EQ(remembered.TakeDigest(), projected.TakeDigest()) << c.change;
+        EXPECT_EQ(remembered.UsedBytes(), projected.UsedBytes()) << c.change;
+    }
+}
+
+// What the memo cannot see shows that it does not project: a vertex edited
+// in place through the accessors (which nothing in the game does).
+TEST(PrimitiveListTest, AMemoThatKnowsThePoseDoesNotProjectAgainUntilForgotten) {
+    FlatScene scene;
+    scene.Build({{0, 0, 0}, {0, 10, 0}, {10, 0, 0}}, {{0, 1, 2}});
+    CPoseMemo memo;
+    CPrimitiveList list;
+    list.SetDepthBuckets(10, 500.0f, 1500.0f);
+    list.AddModel(scene.model, scene.camera, &scene.texture, memo);
+    const std::uint64_t before = list.TakeDigest();
+    scene.model.GetVertices()[2] = {20.0f, 0.0f, 0.0f};
+    list.Clear();
+    list.AddModel(scene.model, scene.camera, &scene.texture, memo);
+    EXPECT_EQ(list.TakeDigest(), before) << "kept";
+    memo.Forget();
+    list.Clear();
+    list.AddModel(scene.model, scene.camera, &scene.texture, memo);
+    EXPECT_NE(list.TakeDigest(), before) << "projected after forgetting";
+    int l, t, r, b;
+    ASSERT_EQ(list.GetBounds(l, t, r, b), 1);
+    EXPECT_EQ(r, 20);
 }
 
 }  // namespace
