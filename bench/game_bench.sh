@@ -17,7 +17,7 @@ saved_game=$build/game/saved_game
 [ -x "$cozumo" ] && [ -x "$saved_game" ] || { echo "no $cozumo or $saved_game: build first"; exit 1; }
 # On an X server of its own, so nothing else draws meanwhile.
 if [ -z "${GAME_BENCH_X:-}" ]; then
-  GAME_BENCH_X=1 exec xvfb-run -a -s '-screen 0 1280x1024x24' "$0" "$build" "$seconds"
+  GAME_BENCH_X=1 exec "$root/scripts/on_x" "$0" "$build" "$seconds"
 fi
 
 work=$(mktemp -d)
