@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "game/controls/screen_place.h"
 #include "platform/core/messages.h"
 #include "platform/qt/modal_scope.h"
 
@@ -29,6 +30,10 @@ CSendChoiceDlg::CSendChoiceDlg(QWidget* parent) : QDialog(parent) {
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
+  // Where the message boxes before and after it stand, not half over the
+  // panel's edge.
+  adjustSize();
+  CentreOnScreen(*this);
 }
 
 void CSendChoiceDlg::done(int result) {

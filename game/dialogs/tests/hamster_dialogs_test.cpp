@@ -97,11 +97,15 @@ TEST_F(HamsterDialogsTest, AGiftToFosterParentsFromThePanelTakesThePetOutOfTheGa
   // No to the confirmation offers the choice again; then Yes.
   m_messages.QueueAnswer(platform::kAnswerNo);
   m_messages.QueueAnswer(platform::kAnswerYes);
+  panel.move(0, 0);
   int choices = 0;
+  QRect place, centre;
   std::function<void(QWidget*)> accept = [&](QWidget* modal) {
     auto* choice = dynamic_cast<CSendChoiceDlg*>(modal);
     if (choice == nullptr) return;
     ++choices;
+    place = Place(*choice);
+    centre = ScreenCentre(*choice);
     choice->Option(0)->setChecked(true);
     if (choices < 2) WhenModal(accept);
     choice->accept();
@@ -109,6 +113,7 @@ TEST_F(HamsterDialogsTest, AGiftToFosterParentsFromThePanelTakesThePetOutOfTheGa
   WhenModal(accept);
   panel.OnSend();
   EXPECT_EQ(choices, 2);
+  EXPECT_EQ(place, centre) << "the choice stands where the message boxes do, not over the panel";
   EXPECT_EQ(ShownIds(), (std::vector<int>{kStrConfirmFoster, kStrConfirmFoster}));
   EXPECT_EQ(Room(3).GetHamster(1), nullptr);
   EXPECT_FALSE(std::filesystem::exists(Path("rooms/b")));
