@@ -71,6 +71,8 @@ void ApplyOrIdle(CHamsterBrain& brain, std::string& name, const GridPos& ahead, 
 }
 
 constexpr int kPlayClass = 800;
+constexpr int kBottleClass = 900;
+constexpr int kWcClass = 1100;
 constexpr int kWheelVariant = 1;
 constexpr int kSwingVariant = 2;
 constexpr std::string_view kRunPrefix = "p-spin";
@@ -200,12 +202,19 @@ void CRoom::ApplyMeetingRules(CHamsterFigure& hamster, CHamsterFigure& partner, 
   const bool meets = IsMeetAction(name);
   const bool partnerMeets = IsMeetAction(partnerName);
   // A meeting needs a cell both face that they can stand on, with nothing
-  // in it: two hamsters do not fit in a wheel, a house or beside a tray. Both
-  // step into it, out of their own cells' things by the open side.
+  // in it: two hamsters do not fit in a wheel, a house or beside a tray.
+  // Each stands at that cell's edge, its back in the front half of the cell
+  // it came from, where a tray or the sand bath's tub may lie and a bottle
+  // stands behind, but no wheel, swing or house.
+  const auto roomBehind = [this](const GridPos& cell) {
+    const CFigure* thing = m_pGrid->GetObjectAt(cell.x, cell.y, cell.z);
+    if (thing == nullptr) return true;
+    const int thingClass = thing->m_nType / 100 * 100;
+    return thingClass == kFoodTrayClass || thingClass == kBottleClass || thingClass == kWcClass;
+  };
   const bool sharedCell = ahead == partnerAhead && brain.CanStandAt(ahead) &&
                           m_pGrid->GetObjectAt(ahead.x, ahead.y, ahead.z) == nullptr &&
-                          brain.m_pNavigator->CanStepBetween(brain.m_pos, ahead) &&
-                          partnerBrain.m_pNavigator->CanStepBetween(partnerBrain.m_pos, partnerAhead);
+                          roomBehind(brain.m_pos) && roomBehind(partnerBrain.m_pos);
   if (meets && partnerMeets && !sharedCell) {
     brain.IdleMotionName(name, stay);
     partnerBrain.IdleMotionName(partnerName, partnerStay);

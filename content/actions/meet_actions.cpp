@@ -92,8 +92,9 @@ MotionData SniffAside(const ActionRig& rig, int facing, double side)
         pose.Turn(kHead, kSide, 4.0 * Wave(f, last, 12) * look);
         pose.Turn(kEarLeft, kForward, -8.0 * look);
         pose.Turn(kEarRight, kForward, 8.0 * look);
+        // The body turns toward the other but stays back: a step forward
+        // would take its head into the other's.
         pose.Turn(kBody, kUp, side * 14.0 * look);
-        pose.Move(kBody, kForward * (40.0 * look));
         Place(rig, pose, YawOfFacing(facing), MeetSpot(facing));
         return pose;
     });

@@ -338,6 +338,26 @@ TEST_F(RoomMotionTest, NoMeetingInACellAnObjectTakes) {
   EXPECT_EQ(PartnerBrain().m_szAction, "stand-1");
 }
 
+// Hamsters that meet stand at the meeting cell's edges with their backs in
+// the cells they came from: not in a wheel there, though over a tray.
+TEST_F(RoomMotionTest, NoMeetingWithAHamstersBackInAThing) {
+  AddEntry("walk1", {{"h-in1"}});
+  AddEntry("walk3", {{"h-in1"}});
+  for (const auto& [type, meets] : {std::pair{kPlayType, false}, std::pair{kTrayType, true}}) {
+    SCOPED_TRACE(type);
+    CRoom room(0);
+    Place(room, type, 1, 2, 0, 1, 3);
+    m_hamster = AddHamster(room, 1);
+    m_partner = AddHamster(room, 2);
+    ASSERT_TRUE(room.Create());
+    Pose(*m_hamster, {1, 0, 0}, 1, "walk1");
+    Pose(*m_partner, {1, 2, 0}, 3, "walk3");
+    PartnerEndsToo();
+    room.NextMotion(m_hamster);
+    EXPECT_EQ(room.m_bPairBusy, meets);
+  }
+}
+
 TEST_F(RoomMotionTest, TheWheelIsRunInAndTheSwingSwayedOn) {
   WriteMotion("p-sway1", 78);
   AddObjectType(4, kPlayType + 1, "play", Card(-200, 200, 0, 300), kTrayColour);

@@ -1,0 +1,140 @@
+// Two hamsters that meet stand apart enough that neither is drawn inside the
+// other, in every joint action the pair tables can give them, all through it.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/model.h"
+#include "engine/motion.h"
+#include "pet/hamster_brain.h"
+#include "posed_model.h"
+
+namespace {
+
+const std::filesystem::path kGameFolder = COZUMO_GAME_DIR;
+constexpr float kRoomTurn = 1.57f;
+// Touching is fine; a hamster sunk this deep into the other is not.
+constexpr float kSunk = 12.0f;
+
+// The digit of the action that leaves a hamster facing `facing`.
+std::string Named(const std::string& stem, int facing) {
+  for (int digit = 1; digit <= 4; ++digit) {
+    const std::string name = stem + "-" + std::to_string(digit);
+    if (FacingAfterAction(name) == facing) return name;
+  }
+  return stem;
+}
+
+int LeftOf(int facing) { return facing == 1 ? 4 : facing - 1; }
+
+// One hamster playing a meeting action in the meeting cell.
+struct Meeter {
+  CModel model;
+  CMotion motion;
+
+  bool Load(const std::string& action) {
+    if (model.Load((kGameFolder / "3d" / "hamster" / "hamster.bac").string(), ModelVariant::Game) != 0) return false;
+    CTransform turn;
+    turn.m = RotationY(kRoomTurn);
+    model.m_root.SetLocal(turn);
+    const std::string path = (kGameFolder / "3d" / "action" / (action + ".TRA")).string();
+    return read_tra_file(motion, path) == 0 && refresh(motion, &model) == 0;
+  }
+
+  // The posed corners of every polygon whose corners the bone carries.
+  std::vector<std::vector<CVector3>> Faces(int bone) {
+    std::vector<char> carried(static_cast<std::size_t>(model.GetVertexCount()), 0);
+    for (const int index : model.GetBone(bone).m_indices) carried[static_cast<std::size_t>(index)] = 1;
+    std::vector<std::vector<CVector3>> faces;
+    for (int p = 0; p < model.GetPolygonCount(); ++p) {
+      const ModelPolygon& polygon = model.GetPolygon(p);
+      std::vector<CVector3> corners;
+      for (int c = 0; c < polygon.cornerCount; ++c) {
+        const int vertex = polygon.corners[c].vertex;
+        if (!carried[static_cast<std::size_t>(vertex)]) break;
+        corners.push_back(WorldPoint(model, bone, model.GetVertices()[vertex]));
+      }
+      if (corners.size() == static_cast<std::size_t>(polygon.cornerCount) && corners.size() >= 3) faces.push_back(corners);
+    }
+    return faces;
+  }
+
+  std::vector<CVector3> Points(int bone) {
+    std::vector<CVector3> points;
+    for (const int index : model.GetBone(bone).m_indices) points.push_back(WorldPoint(model, bone, model.GetVertices()[index]));
+    return points;
+  }
+};
+
+// How deep the point lies inside the convex shape the faces close (its
+// distance to the nearest face plane); 0 or less outside.
+float Depth(const std::vector<std::vector<CVector3>>& faces, const CVector3& point) {
+  CVector3 middle;
+  int count = 0;
+  for (const auto& face : faces) {
+    for (const CVector3& corner : face) {
+      middle = middle + corner;
+      ++count;
+    }
+  }
+  middle = middle * (1.0f / static_cast<float>(count));
+  float depth = 1e9f;
+  for (const auto& face : faces) {
+    CVector3 normal = Normalized(Cross(face[1] - face[0], face[2] - face[0]));
+    if (Dot(normal, face[0] - middle) < 0.0f) normal = normal * -1.0f;
+    depth = std::min(depth, Dot(normal, face[0] - point));
+  }
+  return depth;
+}
+
+TEST(MeetingPoses, TwoHamstersThatMeetAreNeverInsideEachOther) {
+  struct Pair {
+    const char* own;
+    const char* other;
+    int (*otherFacing)(int);
+  };
+  const Pair pairs[] = {
+      {"nuzzle", "nuzzle", [](int f) { return f > 2 ? f - 2 : f + 2; }},
+      {"box", "box", [](int f) { return f > 2 ? f - 2 : f + 2; }},
+      {"sniffr", "sniffl", [](int f) { return LeftOf(f); }},
+      {"sniffl", "sniffr", [](int f) { return LeftOf(LeftOf(LeftOf(f))); }},
+  };
+  for (const Pair& pair : pairs) {
+    for (int facing = 1; facing <= 4; ++facing) {
+      const std::string own = Named(pair.own, facing);
+      const std::string other = Named(pair.other, pair.otherFacing(facing));
+      SCOPED_TRACE(own + " with " + other);
+      Meeter a, b;
+      ASSERT_TRUE(a.Load(own));
+      ASSERT_TRUE(b.Load(other));
+      const int frames = a.motion.GetFrameCount();
+      float deepest = 0.0f;
+      int deepestFrame = 0;
+      for (int frame = 0; frame < frames; frame += 2) {
+        a.motion.Apply(static_cast<float>(frame));
+        b.motion.Apply(static_cast<float>(frame));
+        for (Meeter* one : {&a, &b}) {
+          Meeter* two = one == &a ? &b : &a;
+          for (const char* shape : {"body", "head"}) {
+            const auto faces = two->Faces(BoneIndex(two->model, shape));
+            for (const char* part : {"body", "head"}) {
+              for (const CVector3& p : one->Points(BoneIndex(one->model, part))) {
+                const float depth = Depth(faces, p);
+                if (depth > deepest) {
+                  deepest = depth;
+                  deepestFrame = frame;
+                }
+              }
+            }
+          }
+        }
+      }
+      EXPECT_LT(deepest, kSunk) << "frame " << deepestFrame;
+    }
+  }
+}
+
+}  // namespace
