@@ -78,7 +78,7 @@ awk -v shown="$((on_screen - start))" -v t="$((ticks1 - ticks0))" -v hz="$hz" -v
   printf "processor: %.2f %% of one core over %.0f s (", 100 * t / hz / (ns / 1e9), ns / 1e9
   n = split(threads, parts, " ")
   for (i = 1; i <= n; ++i) { split(parts[i], f, ":"); printf "%s%s %.2f %%", (i > 1 ? ", " : ""), f[1], 100 * f[2] / hz / (ns / 1e9) }
-  printf ")\nresident memory while walking: %.1f MB now, %.1f MB at most\n", rss / 1024, peak / 1024 }'
+  printf "; threads that ended, such as a clip's mixer, count in the total only)\nresident memory while walking: %.1f MB now, %.1f MB at most\n", rss / 1024, peak / 1024 }'
 
 # The busiest moment: the meadow over the desktop all the time, and the nap
 # (Z through the main frame, which has the keyboard): its snoring and its tip.
