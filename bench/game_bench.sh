@@ -33,6 +33,11 @@ for data in dat 2d 3d sound sl; do
   if [ -e "$build/Cozumo/$data" ]; then ln -s "$build/Cozumo/$data" "$game/$data"; fi
 done
 "$saved_game" write "$game" 8
+# GAME_BENCH_MUSIC=off starts the game with its music off, as the options
+# dialog leaves it: the sound device then mixes only the hamsters' sounds.
+if [ "${GAME_BENCH_MUSIC:-on}" = off ]; then
+  printf '[STATUS]\nbgm=0\nlt=%s\n' "$(date +%s)" > "$game/rooms/Carivo.ini"
+fi
 
 # The main window is the one of the cage picture's size; its picture is on
 # screen once a pixel of the wall (top left) is no longer black.

@@ -152,7 +152,9 @@ bool CMainFrame::Tick() {
       changed += m_screen.Update(shown, QRect(area.left, area.top, area.right - area.left, area.bottom - area.top));
     }
   }
-  if (!changed.isEmpty()) update(changed);
+  // Painted at once, in this pass of the event loop, rather than posted for
+  // the next: one wake-up a tick instead of two.
+  if (!changed.isEmpty()) repaint(changed);
   return true;
 }
 
