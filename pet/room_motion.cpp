@@ -203,9 +203,10 @@ void CRoom::ApplyMeetingRules(CHamsterFigure& hamster, CHamsterFigure& partner, 
   const bool partnerMeets = IsMeetAction(partnerName);
   // A meeting needs a cell both face that they can stand on, with nothing
   // in it: two hamsters do not fit in a wheel, a house or beside a tray.
-  // Each stands at that cell's edge, its back in the front half of the cell
-  // it came from, where a tray or the sand bath's tub may lie and a bottle
-  // stands behind, but no wheel, swing or house.
+  // Each steps out of its own cell's thing by its open side and stands at
+  // the meeting cell's edge, its back in the front half of the cell it came
+  // from, where a tray or the sand bath's tub may lie and a bottle stands
+  // behind, but no wheel, swing or house.
   const auto roomBehind = [this](const GridPos& cell) {
     const CFigure* thing = m_pGrid->GetObjectAt(cell.x, cell.y, cell.z);
     if (thing == nullptr) return true;
@@ -214,7 +215,9 @@ void CRoom::ApplyMeetingRules(CHamsterFigure& hamster, CHamsterFigure& partner, 
   };
   const bool sharedCell = ahead == partnerAhead && brain.CanStandAt(ahead) &&
                           m_pGrid->GetObjectAt(ahead.x, ahead.y, ahead.z) == nullptr &&
-                          roomBehind(brain.m_pos) && roomBehind(partnerBrain.m_pos);
+                          roomBehind(brain.m_pos) && roomBehind(partnerBrain.m_pos) &&
+                          brain.m_pNavigator->CanStepBetween(brain.m_pos, ahead) &&
+                          partnerBrain.m_pNavigator->CanStepBetween(partnerBrain.m_pos, partnerAhead);
   if (meets && partnerMeets && !sharedCell) {
     brain.IdleMotionName(name, stay);
     partnerBrain.IdleMotionName(partnerName, partnerStay);

@@ -339,14 +339,23 @@ TEST_F(RoomMotionTest, NoMeetingInACellAnObjectTakes) {
 }
 
 // Hamsters that meet stand at the meeting cell's edges with their backs in
-// the cells they came from: not in a wheel there, though over a tray.
+// the cells they came from: not in a wheel there, though over a tray or in
+// front of a bottle, which they leave by its front only.
 TEST_F(RoomMotionTest, NoMeetingWithAHamstersBackInAThing) {
   AddEntry("walk1", {{"h-in1"}});
   AddEntry("walk3", {{"h-in1"}});
-  for (const auto& [type, meets] : {std::pair{kPlayType, false}, std::pair{kTrayType, true}}) {
-    SCOPED_TRACE(type);
+  constexpr int kBottleType = 901;
+  AddObjectType(4, kBottleType, "bottle", Card(-200, 200, 0, 300), kTrayColour);
+  struct Case {
+    int type;
+    int facing;  // of the thing in (1, 2, 0), beside the meeting cell (1, 1, 0)
+    bool meets;
+  };
+  for (const Case& c : {Case{kPlayType, 1, false}, Case{kTrayType, 1, true}, Case{kBottleType, 1, true},
+                        Case{kBottleType, 2, false}}) {
+    SCOPED_TRACE(std::to_string(c.type) + " facing " + std::to_string(c.facing));
     CRoom room(0);
-    Place(room, type, 1, 2, 0, 1, 3);
+    Place(room, c.type, 1, 2, 0, c.facing, 3);
     m_hamster = AddHamster(room, 1);
     m_partner = AddHamster(room, 2);
     ASSERT_TRUE(room.Create());
@@ -354,7 +363,7 @@ TEST_F(RoomMotionTest, NoMeetingWithAHamstersBackInAThing) {
     Pose(*m_partner, {1, 2, 0}, 3, "walk3");
     PartnerEndsToo();
     room.NextMotion(m_hamster);
-    EXPECT_EQ(room.m_bPairBusy, meets);
+    EXPECT_EQ(room.m_bPairBusy, c.meets);
   }
 }
 
