@@ -83,6 +83,8 @@ bool CageBoard::MoveHamster(int source, int target) {
     if (room->AddHamster(hamster, walkerOwnsASlot ? 1 - g_nWalkingSlot : -1)) {
       moved->GetRecord().SetCage(target);
       moved->GetRecord().Save();
+      // The slot it took may be the one a waiting hamster's record names.
+      SettleWaitingOnDisk();
       return true;
     }
   } else if (target == kDropWaitingRow && AddWaiting(hamster)) {
@@ -100,6 +102,7 @@ bool CageBoard::MoveHamster(int source, int target) {
 bool CageBoard::AddWaiting(std::unique_ptr<CHamsterFigure>& hamster) {
   if (!hamster || GetWaitingCount() >= kWaitingRowSize) return false;
   m_waiting.push_back(std::move(hamster));
+  SettleWaitingOnDisk();
   return true;
 }
 

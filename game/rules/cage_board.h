@@ -54,15 +54,17 @@ class CageBoard {
   // False when nothing moved.
   bool MoveHamster(int source, int target);
 
-  // False (nothing changes) when the row is full.
+  // False (nothing changes) when the row is full; the records settled.
   bool AddWaiting(std::unique_ptr<CHamsterFigure>& hamster);
   std::unique_ptr<CHamsterFigure> RemoveWaiting(int k);
   int GetWaitingCount() const { return static_cast<int>(m_waiting.size()); }
   std::vector<std::string> WaitingFolders() const;
 
-  // The game ends with hamsters still waiting (a session end asks nobody):
-  // each record is saved for a cage with a free slot, so the next start
-  // finds it a home. Those that find none keep their records as they were.
+  // Each waiting hamster's record is saved for a cage with a free slot, so
+  // that a start after the game ends (or is killed) with hamsters still
+  // waiting finds each a home, never a full cage that leaves it unloaded.
+  // Those that find none keep their records as they were. Done whenever a
+  // hamster joins the row or takes a cage's slot, and at the end.
   void SettleWaitingOnDisk() const;
 
   // Hamsters in the cages, plus the one out walking.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "pet/string_table.h"
 #include "rules_fixture.h"
 
@@ -125,7 +127,8 @@ TEST_F(CageBoardTest, AHamsterMovesFromCageToCageWithItsRecord) {
 }
 
 TEST_F(CageBoardTest, IntoTheWalkersCageAHamsterTakesTheOtherSlot) {
-  // Cage 4's own hamster goes to the waiting row, unsaved.
+  // Cage 4's own hamster goes to the waiting row; its record names a cage
+  // with room, its own.
   ASSERT_TRUE(m_board.MoveHamster(9, kDropWaitingRow));
   EXPECT_EQ(m_board.GetWaitingCount(), 3);
   EXPECT_EQ(FolderAt(18), "h");
@@ -184,6 +187,19 @@ TEST_F(CageBoardTest, RemovingFromTheRowClosesTheGap) {
   EXPECT_EQ(FolderAt(18), "");
   EXPECT_EQ(m_board.RemoveWaiting(5), nullptr);
   EXPECT_EQ(m_board.GetWaitingCount(), 2);
+}
+
+// The game killed while a hamster waits whose slot another took: every
+// saved record names a cage with room for it, so the next start loads them
+// all (a full cage would leave the last one read unloaded and out of sight).
+TEST_F(CageBoardTest, AWaitingHamsterWhoseSlotWasTakenIsSavedForACageWithRoom) {
+  ASSERT_TRUE(m_board.MoveHamster(4, kDropWaitingRow));  // d leaves the full cage 2
+  ASSERT_TRUE(m_board.MoveHamster(6, 2));                 // f takes its slot
+  std::map<int, int> named;
+  for (const char* folder : {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"}) ++named[SavedCage(folder)];
+  for (const auto& [cage, records] : named) EXPECT_LE(records, kRoomSlots) << "cage " << cage;
+  EXPECT_NE(SavedCage("d"), 2);
+  EXPECT_EQ(SavedCage("f"), 2);
 }
 
 TEST_F(CageBoardTest, HamstersStillWaitingAtTheEndAreSavedForCagesWithRoom) {
