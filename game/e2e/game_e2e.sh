@@ -165,7 +165,8 @@ same_hamsters "$work/hamsters-killed" "$work/hamsters-now" || fail "the start af
 
 # --- A baby grown up since the last day: the naming dialog asks for its name,
 # the hand-over puts it into the cage dialog's waiting row, and a drag onto
-# cage 1 gives it a home, as its saved record says.
+# cage 2 gives it a home, as its saved record says (while it waits, its
+# record names the first cage with room, cage 1).
 grown=$(make_game_folder grown)
 "$saved_game" write "$grown" 1 1
 printf '[STATUS]\nlt=%s\n' $(( $(date +%s) - 2 * 86400 )) > "$grown/rooms/Carivo.ini"
@@ -179,15 +180,17 @@ wait_for 10 sized_window 314x442 > /dev/null || fail "the hand-over showed no ca
 sized_window 314x432 > /dev/null && fail "the naming dialog stays after the hand-over"
 cages=$(sized_window 314x442)
 wait_for 30 shows_picture "$cages" || fail "the cage dialog shows no picture"
+settled() { "$saved_game" list "$grown" > "$work/hamsters-grown" && grep -Eq '^[a-z] 1 Pochi$' "$work/hamsters-grown"; }
+wait_for 30 settled || fail "the waiting baby's record names no cage with room ($(tr '\n' ';' < "$work/hamsters-grown"))"
 xdotool mousemove --window "$cages" 36 353 mousedown 1 mousemove --window "$cages" 50 250 \
-  mousemove --window "$cages" 66 160 mouseup 1
+  mousemove --window "$cages" 155 215 mouseup 1
 # The drop saves the hamster's record with its new home.
-housed() { "$saved_game" list "$grown" > "$work/hamsters-grown" && grep -Eq '^[a-z] 1 Pochi$' "$work/hamsters-grown"; }
-wait_for 30 housed || fail "the named baby has no home in cage 1 ($(tr '\n' ';' < "$work/hamsters-grown"))"
+housed() { "$saved_game" list "$grown" > "$work/hamsters-grown" && grep -Eq '^[a-z] 2 Pochi$' "$work/hamsters-grown"; }
+wait_for 30 housed || fail "the named baby has no home in cage 2 ($(tr '\n' ';' < "$work/hamsters-grown"))"
 stop_game "$grown"
 "$saved_game" list "$grown" > "$work/hamsters-grown"
-grep -Eq '^[a-z] 1 Pochi$' "$work/hamsters-grown" ||
-  fail "the named baby lost its home in cage 1 at exit ($(tr '\n' ';' < "$work/hamsters-grown"))"
+grep -Eq '^[a-z] 2 Pochi$' "$work/hamsters-grown" ||
+  fail "the named baby lost its home in cage 2 at exit ($(tr '\n' ';' < "$work/hamsters-grown"))"
 [ "$(grep -c ' 0 Hamu' "$work/hamsters-grown")" -eq 2 ] || fail "the parents left cage 0"
 
 echo "end to end: passed"
