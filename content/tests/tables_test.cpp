@@ -108,7 +108,7 @@ TEST_F(GameTablesTest, TablesHaveTheRowsAndColumnsTheirReadersUse) {
     int columns;  // columns the readers address
   };
   const Shape shapes[] = {
-      {"max_min", 3, 8},      {"PropertyInit", 11, 7}, {"age", 2, 3},       {"init", 5, 2},
+      {"max_min", 3, 8},      {"PropertyInit", 11, 7}, {"age", 2, 3},       {"init", 6, 2},
       {"Texture", 10, 3},     {"ChildTexture", 6, 4},  {"heal", 12, 2},     {"pra", 2, 6},
       {"desertion", 11, 2},   {"character", 11, 2},    {"c_comment", 2, 2}, {"c_character", 2, 10},
       {"c_age", 2, 1},        {"c_stress", 2, 1},      {"c_motion", 2, 1},  {"c_health", 2, 1},
@@ -199,6 +199,25 @@ TEST_F(GameTablesTest, ChildTextureWeightsArePositiveAndCoatsStayWithinNine) {
   const Limits intimacy = LimitsOf(1);
   EXPECT_GE(CsvCellInt(rowOf(8), 3, child), intimacy.high);
   EXPECT_LT(CsvCellInt(rowOf(0), 3, child), intimacy.high) << "the common coat can never step up";
+}
+
+// Closeness is the way to the rarer coats: a hamster of an attentive player
+// (daily care keeps intimacy about 50 to 60) may pass on the next rarer coat
+// from every coat below the rarest, one of an absent player (intimacy 20) from
+// none, and where it may the chance is a real one.
+TEST_F(GameTablesTest, AttentiveCareOpensEveryRarerCoat) {
+  const CsvTable child = Load("ChildTexture");
+  const int rows = CsvRowCount(child);
+  const auto rowOf = [&](int coat) { return (rows - 1) - coat / 2; };
+  for (int coat = 0; coat <= 7; coat += 2) {
+    SCOPED_TRACE(coat);
+    const int threshold = CsvCellInt(rowOf(coat), 3, child);
+    EXPECT_LT(threshold, 60) << "an attentive player's hamster steps up";
+    EXPECT_GE(threshold, 20) << "an absent player's does not";
+    const int own = CsvCellInt(rowOf(coat), 2, child);
+    const int rarer = CsvCellInt(rowOf(coat + 2), 3, child);
+    EXPECT_GE(5 * rarer, 2 * own) << "one close parent of two of this coat: one baby in six or more";
+  }
 }
 
 TEST_F(GameTablesTest, RemarkTablesCoverTheirValuesWithoutGaps) {
@@ -355,6 +374,8 @@ TEST_F(GameTablesTest, LifeCycleValuesMakeAPlausibleLife) {
   EXPECT_LE(breedChance(60, wellKept), 15) << "but weeks apart, not every few days";
   EXPECT_EQ(breedChance(60, neglected), 0);
   EXPECT_EQ(breedChance(20, wellKept), 0) << "the young do not breed";
+  // After a litter the mother rests, so a second one comes weeks later.
+  EXPECT_GE(CsvCellInt(5, 1, init), 14) << "a mother rests two weeks or more";
 
   // A full hamster left alone takes days, not hours, to go hungry, and a pair
   // takes days to make its cage dirty.
@@ -365,6 +386,13 @@ TEST_F(GameTablesTest, LifeCycleValuesMakeAPlausibleLife) {
   EXPECT_GE((hunger.high - hunger.low) / -CsvCellInt(1, 1, drift), 3);
   EXPECT_LT(CsvCellInt(1, 2, drift), 0);
   EXPECT_GE((sanitation.high - sanitation.low) / (-2 * CsvCellInt(1, 2, drift)), 4);
+
+  // A week away from a clean cage with full trays and the bottle: a pair has
+  // dirtied it for seven days, and the hamsters are hungry, idle and a little
+  // stressed; the care shows still, far above neglect.
+  const int weekAway = health(sanitation.high + 7 * 2 * CsvCellInt(1, 2, drift), 25, 25, 40);
+  EXPECT_GE(weekAway, 70) << "a week's absence after good care";
+  EXPECT_GE(weekAway, neglected + 40);
 }
 
 TEST(TableSourceTest, BuildsScrambledCrlfLinesWithAClosingLine) {

@@ -135,19 +135,32 @@ struct Figures {
   double playMinutes = 0;
 };
 
-// New hamsters are named and kept while a cage has room; the others are
+// New hamsters are named and kept while a cage has room, as a player who
+// wants more of them keeps them: beside a lone hamster of the other sex
+// first, then in an empty cage, then beside one of its own; the others are
 // given away.
 class Keeper final : public NamingHook {
  public:
   void AddPending(std::unique_ptr<CHamsterFigure> hamster) override {
-    for (int cage = 0; cage < kRoomCount; ++cage) {
-      CRoom* room = theApp.GetRoom(cage);
-      if (room == nullptr || room->GetHamsterCount() >= kRoomSlots || room->HasScene()) continue;
-      hamster->GetRecord().SetCage(cage);
-      CHamsterFigure* kept = hamster.get();
-      if (room->AddHamster(hamster, -1)) {
-        kept->GetRecord().Save();
-        return;
+    const bool male = hamster->GetRecord().GetSex() == kSexMale;
+    const auto lonePartner = [male](const CRoom& room) {
+      for (int n = 1; n <= kRoomSlots; ++n) {
+        if (const CHamsterFigure* other = room.GetHamster(n)) return (other->GetRecord().GetSex() == kSexMale) != male;
+      }
+      return false;
+    };
+    for (const int pass : {0, 1, 2}) {
+      for (int cage = 0; cage < kRoomCount; ++cage) {
+        CRoom* room = theApp.GetRoom(cage);
+        if (room == nullptr || room->GetHamsterCount() >= kRoomSlots || room->HasScene()) continue;
+        if (pass == 0 && (room->GetHamsterCount() != 1 || !lonePartner(*room))) continue;
+        if (pass == 1 && room->GetHamsterCount() != 0) continue;
+        hamster->GetRecord().SetCage(cage);
+        CHamsterFigure* kept = hamster.get();
+        if (room->AddHamster(hamster, -1)) {
+          kept->GetRecord().Save();
+          return;
+        }
       }
     }
   }
