@@ -37,6 +37,9 @@ wait_for() {
   done
   return 1
 }
+# The whole screen's picture; import gets a time limit, as a loaded X server
+# may keep it waiting.
+shot() { timeout 20 import -window root "$1"; }
 # Pixels in which two pictures of one size differ.
 differing() {
   convert "$1" "$2" -compose difference -composite -colorspace gray -threshold 0 \
@@ -51,9 +54,20 @@ trayer --edge bottom --align right --widthtype pixel --width 120 --heighttype pi
   --transparent false --tint 0x404040 > "$out/trayer.log" 2>&1 &
 tray=$!
 trap 'kill "$tray" 2>/dev/null || true' EXIT
-panel_shown() { xwininfo -root -tree | grep -q '"panel": ("panel" "trayer")'; }
+# The panel is in the window tree before it maps and paints: the picture the
+# desktop is to come back to is taken once the panel shows and the screen
+# holds still.
+panel_shown() {
+  local id
+  id=$(xwininfo -root -tree | awk '/"panel": \("panel" "trayer"\)/ { print $1; exit }')
+  [ -n "$id" ] && xwininfo -id "$id" 2> /dev/null | grep -q 'Map State: IsViewable'
+}
 wait_for 20 panel_shown || fail "no notification area"
-import -window root "$out/before.png"
+screen_still() {
+  shot "$out/before.png" && sleep 0.5 && shot "$out/still.png" &&
+    [ "$(differing "$out/before.png" "$out/still.png")" -eq 0 ]
+}
+wait_for 20 screen_still || fail "the desktop with its notification area does not hold still"
 
 "$pip" > "$out/pip.log" 2>&1 &
 pid=$!
@@ -64,7 +78,7 @@ meadow=$out/sl/data/meadow.bmp
 read -r tw th < <(identify -format '%w %h\n' "$meadow")
 tile_area=$((tw * th))
 wallpaper_shown() {
-  import -window root "$out/wallpaper.png"
+  shot "$out/wallpaper.png" || return 1
   local a b
   convert "$out/wallpaper.png" -crop "${tw}x${th}+0+0" +repage "$out/tile_a.png"
   convert "$out/wallpaper.png" -crop "${tw}x${th}+$((2 * tw))+$((2 * th))" +repage "$out/tile_b.png"
@@ -75,11 +89,18 @@ wallpaper_shown() {
 wait_for 30 wallpaper_shown || fail "the default wallpaper does not cover the desktop"
 kill -0 "$pid" || fail "pip ended"
 # The hamster walks over the wallpaper: above the panel, the screen is not
-# just the tiles.
+# just the tiles. It comes on grown from a speck, so the wallpaper may show
+# before it has: it is looked for until then.
 convert -size 1280x990 "tile:$meadow" "$out/tiled.png"
-convert "$out/wallpaper.png" -crop 1280x990+0+0 +repage "$out/above_panel.png"
-on_top=$(differing "$out/above_panel.png" "$out/tiled.png")
-[ "$on_top" -gt 400 ] || fail "nothing over the wallpaper ($on_top pixels differ from the bare tiles)"
+on_top=0
+hamster_over_wallpaper() {
+  wallpaper_shown || return 1
+  convert "$out/wallpaper.png" -crop 1280x990+0+0 +repage "$out/above_panel.png"
+  on_top=$(differing "$out/above_panel.png" "$out/tiled.png")
+  [ "$on_top" -gt 400 ]
+}
+wait_for 30 hamster_over_wallpaper ||
+  fail "nothing over the wallpaper ($on_top pixels differ from the bare tiles)"
 echo "wallpaper: tiled, $on_top pixels of hamster over it"
 
 # The screen saver: a short time-out, no input, one start; then input and
@@ -87,8 +108,10 @@ echo "wallpaper: tiled, $on_top pixels of hamster over it"
 xset s 3
 wait_for 30 saver_started 1 || fail "the screen saver was not started"
 [ "$(saver_starts)" -eq 1 ] || fail "the screen saver was started $(saver_starts) times without input"
-xdotool mousemove 5 5 mousemove 15 15
+# Stamped before the input, so a slow return from xdotool cannot shorten the
+# time measured to the second start.
 input_at=$(date +%s%N)
+xdotool mousemove 5 5 mousemove 15 15
 wait_for 30 saver_started 2 || fail "input did not arm the screen saver again"
 waited_ms=$((($(date +%s%N) - input_at) / 1000000))
 [ "$waited_ms" -ge 2500 ] || fail "started again ${waited_ms} ms after the input, before the time-out"
@@ -100,7 +123,8 @@ icon_geometry() {
   xwininfo -root -tree | awk '/"panel": \("panel" "trayer"\)/ { inpanel = 1; next }
     inpanel && /"pip": \("pip" "pip"\)/ { print $(NF - 1), $NF; exit }'
 }
-wait_for 20 [ -n "$(icon_geometry)" ] || fail "no tray icon"
+icon_shown() { [ -n "$(icon_geometry)" ]; }
+wait_for 20 icon_shown || fail "no tray icon"
 read -r size corner < <(icon_geometry)
 iw=${size%x*}; ih=${size#*x}; ih=${ih%%+*}
 ix=$(echo "$corner" | cut -d+ -f2); iy=$(echo "$corner" | cut -d+ -f3)
@@ -120,13 +144,17 @@ open_menu() {
   wait_for 20 menu_opened
 }
 open_menu || fail "the right click opened no menu"
-import -window root "$out/menu.png"
+shot "$out/menu.png"
 
 # About, the first item, opens the About box; its OK closes it.
 xdotool key Down Return
-about_open() { xdotool search --onlyvisible --name 'ﾊﾞｰｼﾞｮﾝ情報' > /dev/null 2>&1; }
+about_title='ﾊﾞｰｼﾞｮﾝ情報'
+about_open() { xdotool search --onlyvisible --name "$about_title" > /dev/null 2>&1; }
 wait_for 20 about_open || fail "About opened no box"
-import -window root "$out/about.png"
+# The box maps before it takes the keyboard; a key sent meanwhile is lost.
+about_focused() { [ "$(xdotool getwindowfocus getwindowname 2> /dev/null)" = "$about_title" ]; }
+wait_for 20 about_focused || fail "the About box did not take the keyboard"
+shot "$out/about.png"
 xdotool key Return
 wait_for 20 eval '! about_open' || fail "the About box did not close"
 kill -0 "$pid" || fail "pip ended with the About box"
@@ -147,7 +175,7 @@ wait "$pid" || fail "pip ended with $?"
 
 # The wallpaper went with it; the tray icon's place is the panel's again.
 after_exit_whole() {
-  import -window root "$out/after.png"
+  shot "$out/after.png" || return 1
   [ "$(differing "$out/before.png" "$out/after.png")" -eq 0 ]
 }
 wait_for 10 after_exit_whole || fail "$(differing "$out/before.png" "$out/after.png") pixels differ after the exit"
