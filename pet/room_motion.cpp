@@ -78,16 +78,59 @@ constexpr int kSwingVariant = 2;
 constexpr std::string_view kRunPrefix = "p-spin";
 constexpr std::string_view kSwayPrefix = "p-sway";
 
+// The wheel or swing in the cell, as its variant; 0 for anything else.
+int PlayVariantAt(const CCellGrid& grid, const GridPos& cell) {
+  const CFigure* thing = grid.GetObjectAt(cell.x, cell.y, cell.z);
+  if (thing == nullptr || thing->m_nType / 100 * 100 != kPlayClass) return 0;
+  const int variant = thing->m_nType % 100;
+  return variant == kWheelVariant || variant == kSwingVariant ? variant : 0;
+}
+
 // The brain knows only that it plays on a play thing: a wheel is for running
 // in and a swing for swaying on, so the thing in its cell picks which.
 void FitPlayToThing(std::string& name, const CCellGrid& grid, const GridPos& cell) {
   const bool runs = ActionStartsWith(name, kRunPrefix);
   if (!runs && !ActionStartsWith(name, kSwayPrefix)) return;
-  const CFigure* thing = grid.GetObjectAt(cell.x, cell.y, cell.z);
-  if (thing == nullptr || thing->m_nType / 100 * 100 != kPlayClass) return;
-  const int variant = thing->m_nType % 100;
+  const int variant = PlayVariantAt(grid, cell);
   if (runs && variant == kSwingVariant) name = std::string(kSwayPrefix) + name.substr(kRunPrefix.size());
   if (!runs && variant == kWheelVariant) name = std::string(kRunPrefix) + name.substr(kSwayPrefix.size());
+}
+
+// Where a hamster was and what it had been doing when its decision began.
+struct DecisionStart {
+  std::string action;
+  GridPos pos;
+  int facing;
+};
+
+DecisionStart StartOf(const CHamsterBrain& brain) { return {brain.m_szAction, brain.m_pos, brain.m_nFacing}; }
+
+std::string NameForFacing(std::string_view prefix, int facing) {
+  return std::string(prefix) + "-" + std::to_string(CRoomNavigator::Opposite(facing));
+}
+
+// Inside a wheel or under a swing there is room for playing only: the band,
+// the posts or the seat would pass through a hamster standing, grooming or
+// turning there. A hamster that stays in such a cell plays there, facing
+// along it as it came in; once it has played, a choice to do anything else
+// takes it out ahead through the open side, when that way is free.
+void KeepToPlayInPlayThing(CHamsterBrain& brain, std::string& name, const DecisionStart& start,
+                           const CCellGrid& grid) {
+  const GridPos& from = start.pos;
+  const int fromFacing = start.facing;
+  const std::string& ended = start.action;
+  const int variant = PlayVariantAt(grid, from);
+  if (variant == 0 || !(brain.m_pos == from)) return;
+  if (ActionStartsWith(name, kRunPrefix) || ActionStartsWith(name, kSwayPrefix)) return;
+  brain.m_nFacing = fromFacing;
+  const bool played = ActionStartsWith(ended, kRunPrefix) || ActionStartsWith(ended, kSwayPrefix);
+  const GridPos ahead = CRoomNavigator::NeighbourPos(from, fromFacing);
+  std::string walkOut = NameForFacing("walk", fromFacing);
+  if (played && brain.ApplyMotionName(walkOut, ahead.x, ahead.y, ahead.z, 0)) {
+    name = std::move(walkOut);
+    return;
+  }
+  name = NameForFacing(variant == kWheelVariant ? kRunPrefix : kSwayPrefix, fromFacing);
 }
 
 }  // namespace
@@ -128,12 +171,14 @@ void CRoom::DecideAlone(CHamsterFigure& hamster, int endedLength, bool alone) {
   FinishClimb(brain, ahead);
   // An eating motion that ends while the partner is still moving takes no food.
   if (alone) ApplyEating(brain.m_szAction, brain.m_pos);
+  const DecisionStart start = StartOf(brain);
   std::string name;
   int stay = 1;
   brain.Think(name, stay);
   // Nobody to meet.
   if (IsMeetAction(name)) brain.IdleMotionName(name, stay);
   ApplyOrIdle(brain, name, ahead, stay);
+  KeepToPlayInPlayThing(brain, name, start, *m_pGrid);
   FitPlayToThing(name, *m_pGrid, brain.m_pos);
   StartAction(hamster, name);
   if (alone && m_bReturnPending) CompleteReturn();
@@ -156,6 +201,8 @@ void CRoom::DecideTogether(CHamsterFigure& hamster, CHamsterFigure& partner, int
   std::string partnerName;
   int stay = 1;
   int partnerStay = 1;
+  DecisionStart start = StartOf(brain);
+  DecisionStart partnerStart = StartOf(partnerBrain);
   if (m_bPairBusy) {
     // The leader decides for both.
     const bool goesOn = brain.m_nPairRole == kPairRoleInitiator
@@ -170,6 +217,8 @@ void CRoom::DecideTogether(CHamsterFigure& hamster, CHamsterFigure& partner, int
     }
     FinishClimb(brain, ahead);
     FinishClimb(partnerBrain, partnerAhead);
+    start = StartOf(brain);
+    partnerStart = StartOf(partnerBrain);
     ApplyEating(partnerBrain.m_szAction, partnerBrain.m_pos);
     ApplyEating(brain.m_szAction, brain.m_pos);
     brain.Think(name, stay);
@@ -185,6 +234,8 @@ void CRoom::DecideTogether(CHamsterFigure& hamster, CHamsterFigure& partner, int
   } else if (!m_bPairBusy) {
     ApplyOrIdle(brain, name, ahead, stay);
     ApplyOrIdle(partnerBrain, partnerName, partnerAhead, partnerStay);
+    KeepToPlayInPlayThing(brain, name, start, *m_pGrid);
+    KeepToPlayInPlayThing(partnerBrain, partnerName, partnerStart, *m_pGrid);
     FitPlayToThing(name, *m_pGrid, brain.m_pos);
     FitPlayToThing(partnerName, *m_pGrid, partnerBrain.m_pos);
   }

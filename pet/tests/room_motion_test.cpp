@@ -399,6 +399,52 @@ TEST_F(RoomMotionTest, TheWheelIsRunInAndTheSwingSwayedOn) {
   EXPECT_EQ(Brain().m_szAction, "p-sway1");
 }
 
+TEST_F(RoomMotionTest, InAWheelOrOnASwingAHamsterOnlyPlaysOrStepsOutByTheOpenSide) {
+  AddObjectType(4, kPlayType + 1, "play", Card(-200, 200, 0, 300), kTrayColour);
+  for (const char* action : {"groom-1", "groom-3", "turnl-2", "walk-3", "p-spin-3", "p-sway-3"}) WriteMotion(action, 78);
+  // The thing faces 1 and opens toward 1 and 3; the hamster came in facing 1.
+  struct Case {
+    int type;
+    GridPos at;
+    const char* ended;
+    const char* chosen;
+    const char* played;
+    GridPos after;
+  };
+  const GridPos middle{1, 1, 0};
+  const GridPos back{1, 2, 0};  // its ahead is outside the floor
+  const Case cases[] = {
+      // Standing, grooming or turning in there would put the hamster through the band or the seat.
+      {kPlayType, middle, "walk-3", "groom-1", "p-spin-3", middle},
+      {kPlayType + 1, middle, "walk-3", "groom-1", "p-sway-3", middle},
+      {kPlayType, middle, "walk-3", "turnl-2", "p-spin-3", middle},
+      {kPlayType + 1, middle, "stand-3", "turnl-2", "p-sway-3", middle},
+      // After playing it leaves ahead instead, or plays on where that way is shut.
+      {kPlayType, middle, "p-spin-3", "groom-1", "walk-3", {1, 2, 0}},
+      {kPlayType + 1, middle, "p-sway-3", "turnl-2", "walk-3", {1, 2, 0}},
+      {kPlayType, back, "p-spin-3", "groom-1", "p-spin-3", back},
+      // A step out is its own choice.
+      {kPlayType, middle, "walk-3", "walk-3", "walk-3", {1, 2, 0}},
+      // Outside a play thing nothing changes.
+      {kTrayType, middle, "walk-3", "groom-3", "groom-3", middle},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.type) + " " + c.ended + " " + c.chosen);
+    g_CommonActions = {};
+    const bool steps = std::string(c.chosen).starts_with("walk");
+    AddEntry(c.ended, {{c.chosen, 1, steps ? 0 : 1}});
+    CRoom room(0);
+    Place(room, c.type, c.at.x, c.at.y, 0, 1);
+    CHamsterFigure* hamster = AddHamster(room);
+    ASSERT_TRUE(room.Create());
+    Pose(*hamster, c.at, 1, c.ended);
+    room.NextMotion(hamster);
+    EXPECT_EQ(hamster->GetBrain()->m_szAction, c.played);
+    EXPECT_EQ(hamster->GetBrain()->m_pos, c.after);
+    EXPECT_EQ(hamster->GetBrain()->m_nFacing, 1);
+  }
+}
+
 TEST_F(RoomMotionTest, OneMeetsOtherWalksOnAndTheMeetingOneIdles) {
   AddEntry("walk1", {{"h-in1"}});
   AddEntry("walk3", {{"walk1"}});
