@@ -78,19 +78,28 @@ constexpr int kSwingVariant = 2;
 constexpr std::string_view kRunPrefix = "p-spin";
 constexpr std::string_view kSwayPrefix = "p-sway";
 
-// The wheel or swing in the cell, as its variant; 0 for anything else.
-int PlayVariantAt(const CCellGrid& grid, const GridPos& cell) {
+// The wheel or swing in the cell; nullptr for anything else.
+const CFigure* PlayThingAt(const CCellGrid& grid, const GridPos& cell) {
   const CFigure* thing = grid.GetObjectAt(cell.x, cell.y, cell.z);
-  if (thing == nullptr || thing->m_nType / 100 * 100 != kPlayClass) return 0;
+  if (thing == nullptr || thing->m_nType / 100 * 100 != kPlayClass) return nullptr;
   const int variant = thing->m_nType % 100;
-  return variant == kWheelVariant || variant == kSwingVariant ? variant : 0;
+  return variant == kWheelVariant || variant == kSwingVariant ? thing : nullptr;
+}
+
+int PlayVariantAt(const CCellGrid& grid, const GridPos& cell) {
+  const CFigure* thing = PlayThingAt(grid, cell);
+  return thing != nullptr ? thing->m_nType % 100 : 0;
+}
+
+bool IsPlayName(const std::string& name) {
+  return ActionStartsWith(name, kRunPrefix) || ActionStartsWith(name, kSwayPrefix);
 }
 
 // The brain knows only that it plays on a play thing: a wheel is for running
 // in and a swing for swaying on, so the thing in its cell picks which.
 void FitPlayToThing(std::string& name, const CCellGrid& grid, const GridPos& cell) {
+  if (!IsPlayName(name)) return;
   const bool runs = ActionStartsWith(name, kRunPrefix);
-  if (!runs && !ActionStartsWith(name, kSwayPrefix)) return;
   const int variant = PlayVariantAt(grid, cell);
   if (runs && variant == kSwingVariant) name = std::string(kSwayPrefix) + name.substr(kRunPrefix.size());
   if (!runs && variant == kWheelVariant) name = std::string(kRunPrefix) + name.substr(kSwayPrefix.size());
@@ -109,28 +118,34 @@ std::string NameForFacing(std::string_view prefix, int facing) {
   return std::string(prefix) + "-" + std::to_string(CRoomNavigator::Opposite(facing));
 }
 
-// Inside a wheel or under a swing there is room for playing only: the band,
-// the posts or the seat would pass through a hamster standing, grooming or
-// turning there. A hamster that stays in such a cell plays there, facing
-// along it as it came in; once it has played, a choice to do anything else
-// takes it out ahead through the open side, when that way is free.
+// Inside a wheel or under a swing there is room for playing only, along the
+// thing between its open sides: the band, the posts or the seat would pass
+// through a hamster standing, grooming or turning there. A hamster that stays
+// in such a cell plays there, facing the way it came in; once it has played, a
+// choice to do anything else takes it out ahead through the open side, or,
+// where that way is shut, turns it about for a run the other way, out of
+// which it can leave.
 void KeepToPlayInPlayThing(CHamsterBrain& brain, std::string& name, const DecisionStart& start,
                            const CCellGrid& grid) {
-  const GridPos& from = start.pos;
-  const int fromFacing = start.facing;
-  const std::string& ended = start.action;
-  const int variant = PlayVariantAt(grid, from);
-  if (variant == 0 || !(brain.m_pos == from)) return;
-  if (ActionStartsWith(name, kRunPrefix) || ActionStartsWith(name, kSwayPrefix)) return;
-  brain.m_nFacing = fromFacing;
-  const bool played = ActionStartsWith(ended, kRunPrefix) || ActionStartsWith(ended, kSwayPrefix);
-  const GridPos ahead = CRoomNavigator::NeighbourPos(from, fromFacing);
-  std::string walkOut = NameForFacing("walk", fromFacing);
-  if (played && brain.ApplyMotionName(walkOut, ahead.x, ahead.y, ahead.z, 0)) {
-    name = std::move(walkOut);
-    return;
+  const CFigure* thing = PlayThingAt(grid, start.pos);
+  if (thing == nullptr || !(brain.m_pos == start.pos) || !IsFacing(thing->m_nFacing)) return;
+  const auto alongThing = [thing](int facing) {
+    return facing == thing->m_nFacing || facing == CRoomNavigator::Opposite(thing->m_nFacing);
+  };
+  if (IsPlayName(name) && alongThing(FacingAfterAction(name))) return;
+  int facing = alongThing(start.facing) ? start.facing : thing->m_nFacing;
+  brain.m_nFacing = facing;
+  if (IsPlayName(start.action) && !IsPlayName(name)) {
+    const GridPos ahead = CRoomNavigator::NeighbourPos(start.pos, facing);
+    std::string walkOut = NameForFacing("walk", facing);
+    if (brain.ApplyMotionName(walkOut, ahead.x, ahead.y, ahead.z, 0)) {
+      name = std::move(walkOut);
+      return;
+    }
+    facing = CRoomNavigator::Opposite(facing);
   }
-  name = NameForFacing(variant == kWheelVariant ? kRunPrefix : kSwayPrefix, fromFacing);
+  brain.m_nFacing = facing;
+  name = NameForFacing(thing->m_nType % 100 == kWheelVariant ? kRunPrefix : kSwayPrefix, facing);
 }
 
 }  // namespace

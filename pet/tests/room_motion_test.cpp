@@ -384,7 +384,7 @@ TEST_F(RoomMotionTest, TheWheelIsRunInAndTheSwingSwayedOn) {
     g_CommonActions = {};
     AddEntry("stand-3", {{c.chosen}});
     CRoom room(0);
-    Place(room, c.type, 1, 1, 0, 2);
+    Place(room, c.type, 1, 1, 0, 1);
     CHamsterFigure* hamster = AddHamster(room);
     ASSERT_TRUE(room.Create());
     Pose(*hamster, {1, 1, 0}, 1, "stand-3");
@@ -401,7 +401,10 @@ TEST_F(RoomMotionTest, TheWheelIsRunInAndTheSwingSwayedOn) {
 
 TEST_F(RoomMotionTest, InAWheelOrOnASwingAHamsterOnlyPlaysOrStepsOutByTheOpenSide) {
   AddObjectType(4, kPlayType + 1, "play", Card(-200, 200, 0, 300), kTrayColour);
-  for (const char* action : {"groom-1", "groom-3", "turnl-2", "walk-3", "p-spin-3", "p-sway-3"}) WriteMotion(action, 78);
+  for (const char* action : {"groom-1", "groom-3", "turnl-2", "walk-3", "p-spin-1", "p-spin-2", "p-spin-3", "p-sway-1",
+                             "p-sway-3"}) {
+    WriteMotion(action, 78);
+  }
   // The thing faces 1 and opens toward 1 and 3; the hamster came in facing 1.
   struct Case {
     int type;
@@ -410,23 +413,28 @@ TEST_F(RoomMotionTest, InAWheelOrOnASwingAHamsterOnlyPlaysOrStepsOutByTheOpenSid
     const char* chosen;
     const char* played;
     GridPos after;
+    int facing;
   };
   const GridPos middle{1, 1, 0};
   const GridPos back{1, 2, 0};  // its ahead is outside the floor
   const Case cases[] = {
       // Standing, grooming or turning in there would put the hamster through the band or the seat.
-      {kPlayType, middle, "walk-3", "groom-1", "p-spin-3", middle},
-      {kPlayType + 1, middle, "walk-3", "groom-1", "p-sway-3", middle},
-      {kPlayType, middle, "walk-3", "turnl-2", "p-spin-3", middle},
-      {kPlayType + 1, middle, "stand-3", "turnl-2", "p-sway-3", middle},
-      // After playing it leaves ahead instead, or plays on where that way is shut.
-      {kPlayType, middle, "p-spin-3", "groom-1", "walk-3", {1, 2, 0}},
-      {kPlayType + 1, middle, "p-sway-3", "turnl-2", "walk-3", {1, 2, 0}},
-      {kPlayType, back, "p-spin-3", "groom-1", "p-spin-3", back},
+      {kPlayType, middle, "walk-3", "groom-1", "p-spin-3", middle, 1},
+      {kPlayType + 1, middle, "walk-3", "groom-1", "p-sway-3", middle, 1},
+      {kPlayType, middle, "walk-3", "turnl-2", "p-spin-3", middle, 1},
+      {kPlayType + 1, middle, "stand-3", "turnl-2", "p-sway-3", middle, 1},
+      // Playing across the thing would put it through the posts.
+      {kPlayType, middle, "walk-3", "p-spin-2", "p-spin-3", middle, 1},
+      // After playing it leaves ahead instead; where that way is shut it
+      // runs back the other way, toward the side it can leave by.
+      {kPlayType, middle, "p-spin-3", "groom-1", "walk-3", {1, 2, 0}, 1},
+      {kPlayType + 1, middle, "p-sway-3", "turnl-2", "walk-3", {1, 2, 0}, 1},
+      {kPlayType, back, "p-spin-3", "groom-1", "p-spin-1", back, 3},
+      {kPlayType + 1, back, "p-sway-3", "turnl-2", "p-sway-1", back, 3},
       // A step out is its own choice.
-      {kPlayType, middle, "walk-3", "walk-3", "walk-3", {1, 2, 0}},
+      {kPlayType, middle, "walk-3", "walk-3", "walk-3", {1, 2, 0}, 1},
       // Outside a play thing nothing changes.
-      {kTrayType, middle, "walk-3", "groom-3", "groom-3", middle},
+      {kTrayType, middle, "walk-3", "groom-3", "groom-3", middle, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.type) + " " + c.ended + " " + c.chosen);
@@ -441,7 +449,7 @@ TEST_F(RoomMotionTest, InAWheelOrOnASwingAHamsterOnlyPlaysOrStepsOutByTheOpenSid
     room.NextMotion(hamster);
     EXPECT_EQ(hamster->GetBrain()->m_szAction, c.played);
     EXPECT_EQ(hamster->GetBrain()->m_pos, c.after);
-    EXPECT_EQ(hamster->GetBrain()->m_nFacing, 1);
+    EXPECT_EQ(hamster->GetBrain()->m_nFacing, c.facing);
   }
 }
 
