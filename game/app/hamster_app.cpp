@@ -39,7 +39,8 @@ bool CHamsterApp::CreateCages() {
 }
 
 bool CHamsterApp::LoadHamsters() {
-  if (m_pRooms) ::LoadHamsters(*m_pRooms);
+  m_unhoused.clear();
+  if (m_pRooms) m_unhoused = ::LoadHamsters(*m_pRooms).unhoused;
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "game/app/game_clock.h"
 #include "game/app/room_table.h"
@@ -41,7 +42,13 @@ class CHamsterApp {
   int ExitInstance();
 
   bool CreateCages();
+  // The scan; hamsters whose record names a full cage are held for
+  // PlaceUnhousedHamsters.
   bool LoadHamsters();
+  // Once the dialogs exist: each held hamster with a name joins the cage
+  // dialog's waiting row (the dialog is then shown), one never named waits in
+  // the naming dialog's list as a grown baby does. The player places them.
+  void PlaceUnhousedHamsters();
   bool CheckScreen();
   bool InitActionEngine();
   int CountHamsters() const;
@@ -79,7 +86,8 @@ class CHamsterApp {
   void RunDayEvents();
   // Start-up's day: on a day not yet counted the days passed and their
   // save, landing together; deaths and the runaway check at every start,
-  // growth on a new day.
+  // growth on a new day; on any other the naming dialog opens for hamsters
+  // the start found waiting for a name.
   void RunStartUpDay();
 
   // The game clock: what a new half-hour period brings (the main frame's
@@ -114,6 +122,7 @@ class CHamsterApp {
   // A second copy asks this one to come forward.
   std::unique_ptr<platform::WindowChannelListener> m_pRaiseListener;
   std::unique_ptr<CRoomTable> m_pRooms;
+  std::vector<std::unique_ptr<CHamsterFigure>> m_unhoused;
   std::optional<GameClockRule> m_clock;
 };
 

@@ -6,7 +6,9 @@
 #include "game/app/game_state.h"
 #include "game/app/hamster_app.h"
 #include "game/app/save_batch.h"
+#include "game/dialogs/cage_dlg.h"
 #include "game/dialogs/game_dialogs.h"
+#include "game/dialogs/naming_dlg.h"
 #include "game/rules/care_commands.h"
 #include "game/windows/about_dlg.h"
 #include "game/windows/loading_dlg.h"
@@ -96,6 +98,7 @@ bool CHamsterApp::InitInstance() {
   if (!CreateMenuPanel(*this)) return false;
   if (!m_pMainFrame->SetCage(GetRoom(g_nCurrentCage))) return false;
   if (!CreateCageDlg(*this)) return false;
+  PlaceUnhousedHamsters();
 
   // The splash goes, whether it is still up or closed itself.
   m_pRooms->AttachSplash(nullptr);
@@ -120,11 +123,32 @@ void CHamsterApp::RunStartUpDay() {
   if (newDay) LiveDaysPassed();
   CheckDeaths();
   CheckDesertion();
-  if (newDay) CheckGrowth();
+  if (newDay) {
+    CheckGrowth();
+  } else {
+    OpenNamingDlg(*this);
+  }
   m_bStarted = true;
   // The day is counted now, not at exit: a crash cannot count it again.
   if (newDay) SaveSettings();
   day.Land();
+}
+
+void CHamsterApp::PlaceUnhousedHamsters() {
+  bool waiting = false;
+  for (std::unique_ptr<CHamsterFigure>& hamster : m_unhoused) {
+    if (hamster->GetRecord().GetName().empty()) {
+      if (m_pNamingDlg != nullptr) m_pNamingDlg->AddPending(std::move(hamster));
+    } else if (m_pCageDlg != nullptr) {
+      waiting |= m_pCageDlg->Board().AddWaiting(hamster);
+    }
+  }
+  // One that found no place is dropped: its record stays on disk as it was.
+  m_unhoused.clear();
+  if (!waiting) return;
+  g_bCageShow = true;
+  m_pCageDlg->UpdateWaitingRow();
+  m_pCageDlg->UpdateAllCages();
 }
 
 bool CHamsterApp::OnIdle(int) {

@@ -1,8 +1,10 @@
 #include "game/app/hamster_scan.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "game/app/room_table.h"
+#include "game/rules/cage_board.h"
 #include "pet/folders.h"
 #include "pet/hamster_figure.h"
 #include "pet/message_box.h"
@@ -24,7 +26,22 @@ bool SetAside(const std::filesystem::path& rooms, const std::string& name) {
   return false;
 }
 
+// Only as many wait as the waiting row takes and the game's sixteen allow;
+// the rest stay on disk as they are.
+void KeepWhatTheGameHolds(HamsterScanResult& result, int caged) {
+  const auto room = static_cast<std::size_t>(std::max(0, std::min(kWaitingRowSize, kMaxHamstersInGame - caged)));
+  for (std::size_t i = room; i < result.unhoused.size(); ++i) {
+    result.keptOnDisk.push_back(result.unhoused[i]->GetRecord().GetFolder());
+  }
+  if (result.unhoused.size() > room) result.unhoused.resize(room);
+}
+
 }  // namespace
+
+HamsterScanResult::HamsterScanResult() = default;
+HamsterScanResult::~HamsterScanResult() = default;
+HamsterScanResult::HamsterScanResult(HamsterScanResult&&) noexcept = default;
+HamsterScanResult& HamsterScanResult::operator=(HamsterScanResult&&) noexcept = default;
 
 HamsterScanResult LoadHamsters(CRoomTable& rooms) {
   HamsterScanResult result;
@@ -42,6 +59,8 @@ HamsterScanResult LoadHamsters(CRoomTable& rooms) {
         CRoom* room = rooms.GetRoom(record.GetCageIndex());
         if (room != nullptr && room->AddHamster(hamster, -1)) {
           ++result.loaded;
+        } else if (room != nullptr) {
+          result.unhoused.push_back(std::move(hamster));
         } else {
           result.keptOnDisk.push_back(entry.name);
         }
@@ -58,6 +77,7 @@ HamsterScanResult LoadHamsters(CRoomTable& rooms) {
         break;
     }
   }
+  KeepWhatTheGameHolds(result, rooms.CountHamsters());
   ReportFilesOnce(kFileDamagedText, damaged);
   return result;
 }

@@ -163,8 +163,8 @@ stop_game "$killed"
 "$saved_game" list "$killed" > "$work/hamsters-now"
 same_hamsters "$work/hamsters-killed" "$work/hamsters-now" || fail "the start after the kills lost hamsters"
 
-# --- A baby grown up since the last day: the naming dialog asks for its name,
-# the hand-over puts it into the cage dialog's waiting row, and a drag onto
+# --- A baby grown up since the last day: the naming dialog asks for its name
+# (again after a kill), the hand-over puts it into the cage dialog's waiting row, and a drag onto
 # cage 2 gives it a home, as its saved record says (while it waits, its
 # record names the first cage with room, cage 1).
 grown=$(make_game_folder grown)
@@ -172,6 +172,14 @@ grown=$(make_game_folder grown)
 printf '[STATUS]\nlt=%s\n' $(( $(date +%s) - 2 * 86400 )) > "$grown/rooms/Carivo.ini"
 start_game "$grown"
 wait_for 60 sized_window 314x432 > /dev/null || fail "no naming dialog for the grown baby"
+# Killed while it asks: the grown baby's record names its parents' full cage,
+# and the next start asks for its name again.
+kill -KILL "$pid"
+wait "$pid" 2>/dev/null || true
+pid=
+wait_for 10 no_window 314x432 || fail "the killed game's naming dialog stays"
+# The dialog opens at once, over the main window.
+start_game "$grown" 314x432
 naming=$(sized_window 314x432)
 click "$naming" 110 241
 xdotool type --delay 60 "Pochi"

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/app/game_state.h"
 #include "pet/hamster_figure.h"
@@ -28,6 +30,14 @@ inline void RestoreGameStateDefaults() {
   g_nShopLevel = 0;
   g_nSpeed = 2;
   g_bBigFrame = true;
+}
+
+// Hamster folders (and cages) that fill the first fullCages cages: "a" and
+// "b" in cage 0, "c" and "d" in cage 1, ...
+inline std::vector<std::pair<std::string, int>> FullCages(int fullCages) {
+  std::vector<std::pair<std::string, int>> folders;
+  for (int i = 0; i < 2 * fullCages; ++i) folders.emplace_back(std::string(1, static_cast<char>('a' + i)), i / 2);
+  return folders;
 }
 
 class AppFolderTest : public GameFolderTest {

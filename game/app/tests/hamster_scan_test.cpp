@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <utility>
+
 #include "app_fixture.h"
 #include "game/app/room_table.h"
 #include "pet/hamster_figure.h"
@@ -30,19 +33,59 @@ TEST_F(HamsterScanTest, SoundRecordsGoIntoTheirCages) {
   EXPECT_TRUE(ShownTexts().empty());
 }
 
-TEST_F(HamsterScanTest, AThirdHamsterForAFullCageAndACageNineStayOnDiskUnloaded) {
-  WriteHamster("a", 2, "Ann");
-  WriteHamster("b", 2, "Ben");
-  WriteHamster("c", 2, "Cid");
-  WriteHamster("d", 9, "Dot");
+// Records the scan cannot cage. One naming a full cage is held for the player
+// to place, as long as the game has room for another hamster (seven waiting,
+// sixteen in all); beyond that, and for a cage outside 0..7, the record stays
+// on disk as it is.
+struct UncagedCase {
+  const char* what;
+  std::vector<std::pair<std::string, int>> records;  // folder, cage, in scan order
+  std::vector<std::string> held;
+  std::vector<std::string> keptOnDisk;
+};
+
+void PrintTo(const UncagedCase& c, std::ostream* os) { *os << c.what; }
+
+std::vector<std::pair<std::string, int>> FullCagesThen(int fullCages, std::vector<std::pair<std::string, int>> more) {
+  std::vector<std::pair<std::string, int>> records = FullCages(fullCages);
+  records.insert(records.end(), more.begin(), more.end());
+  return records;
+}
+
+const UncagedCase kUncagedCases[] = {
+    {"a third for a full cage", {{"a", 2}, {"b", 2}, {"c", 2}}, {"c"}, {}},
+    {"a cage outside the game", {{"a", 2}, {"d", 9}}, {}, {"d"}},
+    {"the waiting row takes seven",
+     FullCagesThen(1, {{"r", 0}, {"s", 0}, {"t", 0}, {"u", 0}, {"v", 0}, {"w", 0}, {"x", 0}, {"y", 0}}),
+     {"r", "s", "t", "u", "v", "w", "x"},
+     {"y"}},
+    {"sixteen caged leave no room", FullCagesThen(8, {{"r", 3}}), {}, {"r"}},
+    {"fifteen caged leave room for one", FullCagesThen(7, {{"o", 7}, {"r", 6}, {"s", 0}}), {"r"}, {"s"}},
+};
+
+class UncagedRecordsTest : public HamsterScanTest, public ::testing::WithParamInterface<UncagedCase> {};
+
+TEST_P(UncagedRecordsTest, RecordsNamingAFullCageAreHeldWhileTheGameHasRoom) {
+  const UncagedCase& c = GetParam();
+  std::map<std::string, std::string> written;
+  for (const auto& [folder, cage] : c.records) {
+    WriteHamster(folder, cage, "Hamu " + folder);
+    written[folder] = ReadBytes("rooms/" + folder + "/hamster.dat");
+  }
   const HamsterScanResult result = LoadHamsters(m_rooms);
-  EXPECT_EQ(result.loaded, 2);
-  EXPECT_EQ(result.keptOnDisk, (std::vector<std::string>{"c", "d"}));
-  EXPECT_TRUE(std::filesystem::exists(Path("rooms/c/hamster.dat")));
-  EXPECT_TRUE(std::filesystem::exists(Path("rooms/d/hamster.dat")));
-  EXPECT_EQ(m_rooms.CountHamsters(), 2);
+  std::vector<std::string> held;
+  for (const auto& hamster : result.unhoused) held.push_back(hamster->GetRecord().GetFolder());
+  EXPECT_EQ(held, c.held);
+  EXPECT_EQ(result.keptOnDisk, c.keptOnDisk);
+  EXPECT_EQ(result.loaded + held.size() + c.keptOnDisk.size(), c.records.size());
+  EXPECT_EQ(m_rooms.CountHamsters(), result.loaded);
+  for (const auto& [folder, bytes] : written) {
+    EXPECT_EQ(ReadBytes("rooms/" + folder + "/hamster.dat"), bytes) << folder << " untouched";
+  }
   EXPECT_TRUE(ShownTexts().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, UncagedRecordsTest, ::testing::ValuesIn(kUncagedCases));
 
 TEST_F(HamsterScanTest, UnreadableFoldersAreSetAsideAndThePlayerToldOnce) {
   WriteHamster("a", 0, "Ann");
