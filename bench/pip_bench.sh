@@ -34,23 +34,14 @@ resident() {
        END { printf "heap %.1f, other anonymous %.1f, Qt %.1f, other files %.1f, shared %.1f MB",
              heap / 1024, anon / 1024, qt / 1024, file / 1024, shm / 1024 }' "$1"
 }
-# pip's first window on the screen (its main frame stays far off it).
-shown() {
-  local w shell
-  for w in $(xdotool search --pid "$1" --onlyvisible 2>/dev/null); do
-    shell=$(xdotool getwindowgeometry --shell "$w" 2>/dev/null) || continue
-    eval "$shell"
-    [ "${X:-9999}" -lt 8000 ] && return 0
-  done
-  return 1
-}
+. "$root/bench/pip_window.sh"
 
 # The walk: processor over the minute, memory at its end and at most.
 cp -r "$build/Cozumo/sl" "$work/sl"
 start=$(now)
 "$work/sl/pip" > "$work/walk.log" 2>&1 &
 pid=$!
-until shown "$pid"; do kill -0 "$pid" 2>/dev/null || { cat "$work/walk.log"; exit 1; }; done
+until pip_shown "$pid"; do kill -0 "$pid" 2>/dev/null || { cat "$work/walk.log"; exit 1; }; done
 on_screen=$(now)
 # Past the start-up and the first appearance.
 sleep 3
@@ -78,14 +69,14 @@ awk -v shown="$((on_screen - start))" -v t="$((ticks1 - ticks0))" -v hz="$hz" -v
   printf "processor: %.2f %% of one core over %.0f s (", 100 * t / hz / (ns / 1e9), ns / 1e9
   n = split(threads, parts, " ")
   for (i = 1; i <= n; ++i) { split(parts[i], f, ":"); printf "%s%s %.2f %%", (i > 1 ? ", " : ""), f[1], 100 * f[2] / hz / (ns / 1e9) }
-  printf "; threads that ended, such as a clip's mixer, count in the total only)\nresident memory while walking: %.1f MB now, %.1f MB at most\n", rss / 1024, peak / 1024 }'
+  printf "; threads that ended, such as the mixer of a clip, count in the total only)\nresident memory while walking: %.1f MB now, %.1f MB at most\n", rss / 1024, peak / 1024 }'
 
 # The busiest moment: the meadow over the desktop all the time, and the nap
 # (Z through the main frame, which has the keyboard): its snoring and its tip.
 sed -i 's/^WallPaper=.*/WallPaper=meadow/' "$work/sl/pip.zrd"
 "$work/sl/pip" > "$work/nap.log" 2>&1 &
 pid=$!
-until shown "$pid"; do kill -0 "$pid" 2>/dev/null || { cat "$work/nap.log"; exit 1; }; done
+until pip_shown "$pid"; do kill -0 "$pid" 2>/dev/null || { cat "$work/nap.log"; exit 1; }; done
 sleep 3
 frame=""
 for w in $(xdotool search --pid "$pid" 2>/dev/null); do

@@ -30,16 +30,7 @@ pip_pid() {
   done
   return 0
 }
-# pip's first window on the screen (its main frame stays far off it).
-pip_shown() {
-  local w shell
-  for w in $(xdotool search --pid "$1" --onlyvisible 2>/dev/null); do
-    shell=$(xdotool getwindowgeometry --shell "$w" 2>/dev/null) || continue
-    eval "$shell"
-    [ "${X:-9999}" -lt 8000 ] && return 0
-  done
-  return 1
-}
+. "$root/bench/pip_window.sh"
 
 one_walk() {
   local run=$1
