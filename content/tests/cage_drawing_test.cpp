@@ -105,6 +105,21 @@ class CageDrawingTest : public ::testing::Test {
     room.GetGrid().SetObjectAt(cell.x, cell.y, cell.z, new CRoomObject(type, cell.x, cell.y, cell.z, facing));
   }
 
+  // The sample hamster in a room holding one object at kHouseCell, set to
+  // play `action` in `cell` (facing `hamsterFacing` where that is not 0);
+  // null where any step fails.
+  static CHamsterFigure* HamsterActingBy(CRoom& room, int type, int facing, const GridPos& cell,
+                                         const std::string& action, int hamsterFacing = 0) {
+    PlaceObject(room, type, kHouseCell, facing);
+    auto hamster = MakeSampleHamster(room, kSexMale, 1, "a2");
+    CHamsterFigure* figure = hamster.get();
+    if (!room.AddHamster(hamster, -1) || !room.Create()) return nullptr;
+    figure->GetBrain()->m_pos = cell;
+    if (hamsterFacing != 0) figure->GetBrain()->m_nFacing = hamsterFacing;
+    figure->GetBrain()->m_szAction = action;
+    return figure->LoadAction(cell, action) ? figure : nullptr;
+  }
+
   // The shown room's picture after one step, its hamster (if any) at `frame`.
   static const platform::Picture16& Drawn(CRoom& room, int frame) {
     room.m_bRedraw = false;
@@ -144,14 +159,8 @@ TEST_F(CageDrawingTest, AHamsterAsleepInAHouseIsHiddenByItsWalls) {
         const std::string sleep = "sleep-" + std::to_string(digit);
         SCOPED_TRACE("house " + std::to_string(house) + " facing " + std::to_string(houseFacing) + ", " + sleep);
         CRoom room(0);
-        PlaceObject(room, house, kHouseCell, houseFacing);
-        auto hamster = MakeSampleHamster(room, kSexMale, 1, "a2");
-        CHamsterFigure* sleeper = hamster.get();
-        ASSERT_TRUE(room.AddHamster(hamster, -1));
-        ASSERT_TRUE(room.Create());
-        sleeper->GetBrain()->m_pos = kHouseCell;
-        sleeper->GetBrain()->m_szAction = sleep;
-        ASSERT_TRUE(sleeper->LoadAction(kHouseCell, sleep));
+        CHamsterFigure* sleeper = HamsterActingBy(room, house, houseFacing, kHouseCell, sleep);
+        ASSERT_NE(sleeper, nullptr);
         const int length = sleeper->GetMotion()->GetFrameCount();
         for (int frame = 0; frame < length; frame += 13) {
           std::string first;
@@ -200,15 +209,8 @@ TEST_F(CageDrawingTest, AHamsterWalkingIntoOrOutOfAHouseShowsNothingInsideIt) {
         const GridPos cell = goingIn ? kHouseCell : door;
         const std::string walk = WalkFacing(goingIn ? houseFacing : CRoomNavigator::Opposite(houseFacing));
         CRoom room(0);
-        PlaceObject(room, house, kHouseCell, houseFacing);
-        auto hamster = MakeSampleHamster(room, kSexMale, 1, "a2");
-        CHamsterFigure* walker = hamster.get();
-        ASSERT_TRUE(room.AddHamster(hamster, -1));
-        ASSERT_TRUE(room.Create());
-        walker->GetBrain()->m_pos = cell;
-        walker->GetBrain()->m_nFacing = FacingAfterAction(walk);
-        walker->GetBrain()->m_szAction = walk;
-        ASSERT_TRUE(walker->LoadAction(cell, walk));
+        CHamsterFigure* walker = HamsterActingBy(room, house, houseFacing, cell, walk, FacingAfterAction(walk));
+        ASSERT_NE(walker, nullptr);
         CFigure* building = room.GetGrid().GetObjectAt(kHouseCell.x, kHouseCell.y, kHouseCell.z);
         building->SetFrame(0);
         // Surely inside: within the circle that the corners of the walls'
@@ -260,14 +262,8 @@ TEST_F(CageDrawingTest, AClimberKeepsItsHindPawsOnTheLadder) {
     const int facing = FacingAfterAction(climb);
     SCOPED_TRACE(climb);
     CRoom room(0);
-    PlaceObject(room, kLadderType, kHouseCell, facing);
-    auto hamster = MakeSampleHamster(room, kSexMale, 1, "a2");
-    CHamsterFigure* climber = hamster.get();
-    ASSERT_TRUE(room.AddHamster(hamster, -1));
-    ASSERT_TRUE(room.Create());
-    climber->GetBrain()->m_pos = kHouseCell;
-    climber->GetBrain()->m_szAction = climb;
-    ASSERT_TRUE(climber->LoadAction(kHouseCell, climb));
+    CHamsterFigure* climber = HamsterActingBy(room, kLadderType, facing, kHouseCell, climb);
+    ASSERT_NE(climber, nullptr);
     CFigure* ladder = room.GetGrid().GetObjectAt(kHouseCell.x, kHouseCell.y, kHouseCell.z);
     ASSERT_NE(ladder, nullptr);
     ASSERT_NE(ladder->GetModel(), nullptr);
