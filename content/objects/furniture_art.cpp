@@ -180,9 +180,8 @@ RgbPicture WoodTexture(Rgb bark, Rgb heart, uint32_t seed)
     return sheet;
 }
 
-// Water bottle: a clear bottle with water on a little stand, its spout bent
-// down to the front where a hamster drinks.
-constexpr double kBottleSetBack = 75.0;
+// Water bottle: a slim bottle held high at the back of its cell by a post on
+// the cell's edge, its spout reaching down to the front where a hamster drinks.
 namespace bottle {
 const UvRect kGlass = SheetBlock(0, 0, 2, 2);
 const UvRect kCap = SheetBlock(2, 0);
@@ -197,16 +196,18 @@ BacModel BottleModel()
     using namespace bottle;
     MeshBuilder mesh;
     const int bone = mesh.AddBone("bottle", -1, {0, 0, 0}, {0, 100, 0}, {0, 0, 100});
-    // At the back of its cell, so the hamster drinking at the cell's middle
-    // reaches the spout's ball with its nose and keeps its head out of the
-    // stand.
-    const double back = -kBottleSetBack;
-    mesh.AddCylinder(bone, {0, 0, back - 120}, {0, 24, back - 120}, 150, 140, 10, kBase, kBase);
-    mesh.AddBox(bone, {0, 280, back - 200}, {26, 270, 14}, Mat3{}, kStand);
-    mesh.AddCylinder(bone, {0, 230, back - 120}, {0, 560, back - 120}, 82, 82, 10, kGlass, kCap);
-    mesh.AddCylinder(bone, {0, 190, back - 120}, {0, 232, back - 120}, 60, 84, 10, kCap, kCap);
-    mesh.AddCylinder(bone, {0, 195, back - 100}, {0, 110, back + 40}, 15, 11, 6, kMetal, kMetal);
-    mesh.AddEllipsoid(bone, Ellipsoid{{0, 106, back + 46}, UpPole(), {14, 14, 14}}, 6, 3, kBall);
+    // A hamster at the cell's middle facing the bottle fills the cell up to
+    // its far edge below a rearing head's height, and reaches no higher than
+    // that a little past the middle: the glass stands above and behind that
+    // reach, the post at the cell's far edge, and the spout's ball hangs just
+    // ahead of the drinking hamster's mouth.
+    const double axis = -280;
+    mesh.AddCylinder(bone, {0, 0, -195}, {0, 24, -195}, 150, 140, 10, kBase, kBase);
+    mesh.AddBox(bone, {0, 335, -344}, {22, 325, 6}, Mat3{}, kStand);
+    mesh.AddCylinder(bone, {0, 448, axis}, {0, 660, axis}, 58, 58, 10, kGlass, kCap);
+    mesh.AddCylinder(bone, {0, 410, axis}, {0, 450, axis}, 44, 60, 10, kCap, kCap);
+    mesh.AddCylinder(bone, {0, 412, -300}, {0, 166, -292}, 12, 9, 6, kMetal, kMetal);
+    mesh.AddEllipsoid(bone, Ellipsoid{{0, 155, -292}, UpPole(), {14, 14, 14}}, 6, 3, kBall);
     BacModel model = BuildModel(mesh);
     return model;
 }

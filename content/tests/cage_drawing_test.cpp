@@ -289,4 +289,62 @@ TEST_F(CageDrawingTest, AClimberKeepsItsHindPawsOnTheLadder) {
   EXPECT_TRUE(m_messages.Log().empty());
 }
 
+// A hamster at the bottle keeps its head out of the glass and its cap (the
+// cylinder round the bottle's top ring, down to the lowest ring about that
+// axis) whatever it does there, and drinks with its mouth at the spout's ball.
+TEST_F(CageDrawingTest, AHamsterAtTheBottleKeepsItsHeadOutOfTheGlassAndDrinksAtTheSpout) {
+  constexpr int kBottleType = 901;
+  for (const char* kind : {"stand", "groom", "rear", "drink"}) {
+    for (int digit = 1; digit <= 4; ++digit) {
+      const std::string action = std::string(kind) + "-" + std::to_string(digit);
+      const int facing = FacingAfterAction(action);
+      SCOPED_TRACE(action);
+      CRoom room(0);
+      CHamsterFigure* hamster = HamsterActingBy(room, kBottleType, facing, kHouseCell, action, facing);
+      ASSERT_NE(hamster, nullptr);
+      CFigure* bottle = room.GetGrid().GetObjectAt(kHouseCell.x, kHouseCell.y, kHouseCell.z);
+      ASSERT_NE(bottle, nullptr);
+      bottle->SetFrame(0);
+      const std::vector<CVector3> shape = PosedVertices(*bottle->GetModel(), {"bottle"}).points;
+      const float floor = std::ranges::min(shape, {}, [](const CVector3& p) { return p.y; }).y;
+      const float top = std::ranges::max(shape, {}, [](const CVector3& p) { return p.y; }).y;
+      float xs[2] = {1e9f, -1e9f}, zs[2] = {1e9f, -1e9f};
+      for (const CVector3& p : shape) {
+        if (p.y < top - 1.0f) continue;
+        xs[0] = std::min(xs[0], p.x), xs[1] = std::max(xs[1], p.x);
+        zs[0] = std::min(zs[0], p.z), zs[1] = std::max(zs[1], p.z);
+      }
+      const CVector3 axis{0.5f * (xs[0] + xs[1]), top, 0.5f * (zs[0] + zs[1])};
+      const auto across = [&axis](const CVector3& p) { return std::hypot(p.x - axis.x, p.z - axis.z); };
+      float radius = 0.0f;
+      for (const CVector3& p : shape) {
+        if (p.y >= top - 1.0f) radius = std::max(radius, across(p));
+      }
+      // The glass's foot: its lowest ring about the axis, above the base plate.
+      float foot = top;
+      for (const CVector3& p : shape) {
+        if (p.y - floor > 100.0f && across(p) > 0.6f * radius && across(p) < 1.05f * radius) foot = std::min(foot, p.y);
+      }
+      // The spout's ball: the bottle's lowest point off the floor.
+      CVector3 ball{0, top, 0};
+      for (const CVector3& p : shape) {
+        if (p.y - floor > 40.0f && p.y < ball.y) ball = p;
+      }
+      float deepest = 0.0f, nearestToSpout = 1e9f;
+      for (int frame = 0; frame < hamster->GetMotion()->GetFrameCount(); ++frame) {
+        hamster->SetFrame(frame);
+        for (const CVector3& p : PosedVertices(*hamster->GetModel(), {"head"}).points) {
+          if (p.y >= foot) deepest = std::max(deepest, radius - across(p));
+          nearestToSpout = std::min(nearestToSpout, Length(p - ball));
+        }
+      }
+      EXPECT_LE(deepest, 0.0f) << "glass radius " << radius << " from " << foot << " up";
+      if (std::string(kind) == "drink") {
+        EXPECT_LT(nearestToSpout, 30.0f) << "from the spout's ball";
+      }
+    }
+  }
+  EXPECT_TRUE(m_messages.Log().empty());
+}
+
 }  // namespace
