@@ -25,15 +25,14 @@ int StepFacing(const GridPos& from, const GridPos& to)
     return 0;
 }
 
-// Whether the thing lets a hamster through its side toward `side` (the
-// facing that points from the thing's middle out of that side), going in or
-// coming out. Nothing keeps a hamster inside a solid thing.
-bool OpensToward(const CFigure* thing, int side, bool goingIn)
+}  // namespace
+
+bool CRoomNavigator::OpensToward(int type, int facing, int side, bool goingIn)
 {
-    if (thing == nullptr || !IsFacing(thing->m_nFacing))
+    if (type == 0 || !IsFacing(facing))
         return true;
-    const int front = CRoomNavigator::Opposite(thing->m_nFacing);
-    switch (thing->m_nType / 100 * 100) {
+    const int front = Opposite(facing);
+    switch (type / 100 * 100) {
     case 400:   // the cottage
     case 500:   // the hut
     case 900:   // the bottle
@@ -41,7 +40,7 @@ bool OpensToward(const CFigure* thing, int side, bool goingIn)
     case kLadderClass:
         return side == front;
     case 800:  // the wheel and the swing
-        return side == front || side == thing->m_nFacing;
+        return side == front || side == facing;
     case 600:  // rock
     case 700:  // wood
         return !goingIn;
@@ -50,7 +49,10 @@ bool OpensToward(const CFigure* thing, int side, bool goingIn)
     }
 }
 
-}  // namespace
+bool CRoomNavigator::OpensToward(const CFigure* thing, int side, bool goingIn)
+{
+    return thing == nullptr || OpensToward(thing->m_nType, thing->m_nFacing, side, goingIn);
+}
 
 void CRoomNavigator::Panic() { RequestMainWindowClose(); }
 

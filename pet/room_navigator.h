@@ -3,6 +3,7 @@
 #include "pet/grid_pos.h"
 
 class CCellGrid;
+class CFigure;
 
 inline constexpr int kLadderClass = 300;
 
@@ -47,6 +48,14 @@ public:
     // thing's stand front and back, a ladder at its foot; rock and wood are
     // solid. Cells that are not side by side on one level: true.
     bool CanStepBetween(const GridPos& from, const GridPos& to) const;
+
+    // Whether a thing of the type standing with the facing lets a hamster
+    // through its side toward `side` (the facing that points from the thing's
+    // middle out of that side), going in or coming out: the one definition of
+    // open sides that steps and the layout's placements share. Type 0 (no
+    // thing) is open everywhere; nothing keeps a hamster inside a solid thing.
+    static bool OpensToward(int type, int facing, int side, bool goingIn);
+    static bool OpensToward(const CFigure* thing, int side, bool goingIn);
 
     // The object in the own cell (result A).
     const NavResult& GetObjectAt(int x, int y, int z);

@@ -38,6 +38,9 @@ inline constexpr std::string_view kHintUndone = "已恢復原來的狀態。";
 // The shop's counts stop at 99: an object put back past that would be lost
 // at the next start, so it stays where it is.
 inline constexpr std::string_view kHintStockFull = "庫存已滿、\n不能再收起來。";
+// A plate that is the only floor in front of a thing's opening stays: taken
+// away, the hamsters could no longer get in or out.
+inline constexpr std::string_view kHintWayInHere = "這是物件出入口\n的地板、不能\n收起來或丟棄。";
 
 // The text of hint `id` with the display name in place of its %s.
 std::string LayoutHintText(int id, const std::string& name = {});

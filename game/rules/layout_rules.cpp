@@ -1,5 +1,7 @@
 #include "game/rules/layout_rules.h"
 
+#include <utility>
+
 #include "pet/cell_grid.h"
 #include "pet/data_file.h"
 #include "pet/figure.h"
@@ -91,23 +93,57 @@ bool CLayoutRules::CanPlace(int objectClass, int o, const GridPos& c) const {
             const CFigure* object = ObjectAt(ahead);
             if (IsHouseLike(object) && object->m_nFacing == o) return false;
         }
-        return true;
     }
-    if (objectClass != kHouseClass && objectClass != kSecondHouseClass && objectClass != kWcClass) return true;
-    const GridPos door = CRoomNavigator::NeighbourPos(c, CRoomNavigator::Opposite(o));
-    if (InGrid(door)) {
-        const CFigure* object = ObjectAt(door);
-        if (IsLadder(object) && object->m_nFacing == o) return false;
-        if (IsHouseLike(object)) return false;
+    if (objectClass == kHouseClass || objectClass == kSecondHouseClass || objectClass == kWcClass) {
+        const GridPos door = CRoomNavigator::NeighbourPos(c, CRoomNavigator::Opposite(o));
+        if (InGrid(door)) {
+            const CFigure* object = ObjectAt(door);
+            if (IsLadder(object) && object->m_nFacing == o) return false;
+            if (IsHouseLike(object)) return false;
+        }
+        for (int d = 1; d <= 4; ++d) {
+            const GridPos n = CRoomNavigator::NeighbourPos(c, d);
+            if (!InGrid(n)) continue;
+            const CFigure* object = ObjectAt(n);
+            if (!IsHouseLike(object) || !IsFacing(object->m_nFacing)) continue;
+            if (CRoomNavigator::NeighbourPos(n, CRoomNavigator::Opposite(object->m_nFacing)) == c) return false;
+        }
     }
-    for (int d = 1; d <= 4; ++d) {
-        const GridPos n = CRoomNavigator::NeighbourPos(c, d);
+    return objectClass == kFloorPlateClass || !ShutsAWayIn({c, objectClass, o});
+}
+
+bool CLayoutRules::HasWayIn(const GridPos& c, const Change& change) const {
+    const auto thingAt = [&](const GridPos& p) -> std::pair<int, int> {
+        if (p == change.cell && change.type != 0) return {change.type, change.facing};
+        const CFigure* object = ObjectAt(p);
+        return object != nullptr ? std::pair{object->m_nType, object->m_nFacing} : std::pair{0, 0};
+    };
+    const auto [type, facing] = thingAt(c);
+    if (type == 0) return true;
+    bool solid = true;
+    for (int side = 1; side <= 4; ++side) {
+        if (!CRoomNavigator::OpensToward(type, facing, side, true)) continue;
+        solid = false;
+        const GridPos n = CRoomNavigator::NeighbourPos(c, side);
         if (!InGrid(n)) continue;
-        const CFigure* object = ObjectAt(n);
-        if (!IsHouseLike(object) || !IsFacing(object->m_nFacing)) continue;
-        if (CRoomNavigator::NeighbourPos(n, CRoomNavigator::Opposite(object->m_nFacing)) == c) return false;
+        if (n.z > 0 && (!HasFloor(n) || (change.floorGone && n == change.cell))) continue;
+        const auto [nextType, nextFacing] = thingAt(n);
+        if (CRoomNavigator::OpensToward(nextType, nextFacing, CRoomNavigator::Opposite(side), true)) return true;
     }
-    return true;
+    return solid;
+}
+
+bool CLayoutRules::ShutsAWayIn(const Change& change) const {
+    if (change.type != 0 && !HasWayIn(change.cell, change)) return true;
+    for (int d = 1; d <= 4; ++d) {
+        const GridPos n = CRoomNavigator::NeighbourPos(change.cell, d);
+        if (InGrid(n) && ObjectAt(n) != nullptr && HasWayIn(n, {}) && !HasWayIn(n, change)) return true;
+    }
+    return false;
+}
+
+bool CLayoutRules::FloorIsLastWayIn(const GridPos& c) const {
+    return InGrid(c) && HasFloor(c) && ShutsAWayIn({c, 0, 0, true});
 }
 
 bool CLayoutRules::IsLadderLanding(const GridPos& c) const {

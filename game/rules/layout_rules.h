@@ -8,7 +8,10 @@
 // Orientations are the grid's facings: 1 east (y + 1), 2 south (x + 1),
 // 3 west (y - 1), 4 north (x - 1). A house, second house or toilet corner
 // facing o is entered from the cell against its facing; a ladder facing o
-// climbs into the cell ahead of it, one level up.
+// climbs into the cell ahead of it, one level up. Nothing may stand where a
+// hamster could never get into it or out of it again: every thing it steps
+// into keeps at least one open side (the navigator's) onto a floor it can
+// stand on, through a side of the thing there that opens back.
 
 #include <array>
 #include <vector>
@@ -60,6 +63,9 @@ public:
     bool CanPlace(int objectClass, int o, const GridPos& c) const;
     // A ladder one level below climbs into c.
     bool IsLadderLanding(const GridPos& c) const;
+    // The floor plate in c is the last way into a thing beside it: taking
+    // the plate away would shut the thing.
+    bool FloorIsLastWayIn(const GridPos& c) const;
 
     // Cell mode: every type in stock that may go into the free cell c, with
     // its orientations; the table counts where it is not 0.
@@ -72,6 +78,20 @@ public:
     bool Allows(int type, int o, const GridPos& c) const;
 
 private:
+    // The grid after one change: a thing of the type and facing put into
+    // the cell (type 0: none), or the cell's floor plate taken away.
+    struct Change {
+        GridPos cell{-1, -1, -1};
+        int type = 0;
+        int facing = 0;
+        bool floorGone = false;
+    };
+    // The thing in c can be entered and left through one of its open sides,
+    // with the change made; true for an empty cell and a solid thing.
+    bool HasWayIn(const GridPos& c, const Change& change) const;
+    // The change leaves the thing it puts in, or a thing beside it that had
+    // a way in, without one.
+    bool ShutsAWayIn(const Change& change) const;
     // The rules of cell mode for one type and orientation, before the fixed
     // rules: 1 allowed by the table, 0 not, -1 the type never goes there.
     int TableAllows(int type, int o, const GridPos& c) const;

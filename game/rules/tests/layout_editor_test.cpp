@@ -74,14 +74,14 @@ TEST_F(LayoutEditorTest, ItemModeMarksTargetsAndPlacesOnOne) {
     ChooseType(kHouseType);
     EXPECT_TRUE(m_editor->ItemMode());
     EXPECT_EQ(m_editor->Hint(), LayoutHintText(kHintItemChosen));
-    EXPECT_EQ(Markers(), 9) << "every floor cell, no upper one without a plate";
+    EXPECT_EQ(Markers(), 6) << "every floor cell where the door does not face the wall, no upper one without a plate";
     for (int o = 1; o <= 4; ++o) EXPECT_TRUE(m_editor->DirectionEnabled(o));
     EXPECT_EQ(m_editor->PreviewType(), kHouseType);
 
     // A click off the targets is ignored.
     PlaceObject(kRockType, 0, 0, 0, 1);
     m_editor->ChooseItem(LineOf(*m_editor, kHouseType));
-    EXPECT_EQ(Markers(), 8);
+    EXPECT_EQ(Markers(), 5) << "nor where the door would face the rock";
     EXPECT_FALSE(m_editor->ClickCell({0, 0, 0}));
     EXPECT_TRUE(m_editor->ItemMode());
 
@@ -264,6 +264,28 @@ TEST_F(LayoutEditorTest, ALadderLandingKeepsItsPlate) {
     EXPECT_EQ(ShownTexts().size(), 2u);
     EXPECT_EQ(Owned(), before);
     EXPECT_TRUE(m_editor->UndoList().empty());
+}
+
+TEST_F(LayoutEditorTest, APlateInFrontOfAHouseDoorStaysAndItsNeighbourGoes) {
+    // The house on the shelf opens toward (0,1,1); (1,2,1) lies at its side.
+    PlaceFloor(0, 2, 1);
+    PlaceFloor(0, 1, 1);
+    PlaceFloor(1, 2, 1);
+    PlaceObject(kHouseType, 0, 2, 1, 1);
+    const std::string before = Owned();
+    for (const bool putIn : {true, false}) {
+        m_editor->ClickCell({0, 1, 1});
+        ASSERT_TRUE(m_editor->ObjectMode());
+        putIn ? m_editor->PutIn() : m_editor->Throw();
+        EXPECT_EQ(m_editor->Hint(), std::string(kHintWayInHere)) << putIn;
+        EXPECT_EQ(Owned(), before) << putIn;
+        EXPECT_FALSE(m_editor->ObjectMode());
+        EXPECT_TRUE(m_editor->UndoList().empty());
+    }
+    m_editor->ClickCell({1, 2, 1});
+    m_editor->PutIn();
+    EXPECT_EQ(m_grid.GetFloorAt(1, 2, 1), nullptr);
+    EXPECT_EQ(Stock(kPlateType), 4);
 }
 
 TEST_F(LayoutEditorTest, AStepThatCannotBeUndoneStaysOnTheList) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <span>
 
 #include "layout_fixture.h"
 
@@ -33,12 +34,47 @@ TEST(LayoutCellNumberTest, ColumnsByClass) {
     for (const auto& [type, column] : cases) EXPECT_EQ(RuleColumnOf(type), column) << type;
 }
 
+// What stands in a cell before the rule is asked: an object, or a floor plate.
+struct Thing {
+    enum What { kObject, kFloor } what;
+    int type, x, y, z, facing;
+};
+
+// One question to the fixed rules on a grid of its own.
+struct PlacementCase {
+    const char* what;
+    std::vector<Thing> setup;
+    int objectClass, o;
+    GridPos cell;
+    bool allowed;
+};
+
 class LayoutRulesTest : public LayoutTest {
 protected:
     CLayoutRules Rules() {
         CLayoutRules rules(m_grid);
         EXPECT_TRUE(rules.Load());
         return rules;
+    }
+
+    void Furnish(const std::vector<Thing>& setup) {
+        m_grid.DeleteContents();
+        m_grid.Clear();
+        for (const Thing& s : setup) {
+            if (s.what == Thing::kFloor) {
+                PlaceFloor(s.x, s.y, s.z);
+            } else {
+                PlaceObject(s.type, s.x, s.y, s.z, s.facing);
+            }
+        }
+    }
+
+    void ExpectPlacements(std::span<const PlacementCase> cases) {
+        for (const PlacementCase& c : cases) {
+            Furnish(c.setup);
+            const CLayoutRules rules = Rules();
+            EXPECT_EQ(rules.CanPlace(c.objectClass, c.o, c.cell), c.allowed) << c.what;
+        }
     }
 };
 
@@ -76,67 +112,112 @@ TEST_F(LayoutRulesTest, AMissingTableIsReportedAndAllowsNothing) {
 
 // The fixed rules, each case on a grid of its own.
 TEST_F(LayoutRulesTest, FixedRulesForLaddersHousesAndPlates) {
-    struct Setup {
-        enum What { kObject, kFloor } what;
-        int type, x, y, z, facing;
-    };
-    struct Case {
-        const char* what;
-        std::vector<Setup> setup;
-        int objectClass, o;
-        GridPos cell;
-        bool allowed;
-    };
-    const Case cases[] = {
-        {"a plate above a ladder", {{Setup::kObject, kLadderType, 0, 1, 0, 1}}, 200, 1, {0, 1, 1}, false},
-        {"a plate above a house", {{Setup::kObject, kHouseType, 0, 1, 0, 1}}, 200, 1, {0, 1, 1}, true},
+    const PlacementCase cases[] = {
+        {"a plate above a ladder", {{Thing::kObject, kLadderType, 0, 1, 0, 1}}, 200, 1, {0, 1, 1}, false},
+        {"a plate above a house", {{Thing::kObject, kHouseType, 0, 1, 0, 1}}, 200, 1, {0, 1, 1}, true},
         {"a ladder climbing out of the cage", {}, 300, 1, {0, 2, 0}, false},
         {"a ladder climbing to a cell without a plate", {}, 300, 1, {0, 1, 0}, false},
-        {"a ladder climbing onto a plate", {{Setup::kFloor, 0, 0, 2, 1, 0}}, 300, 1, {0, 1, 0}, true},
+        {"a ladder climbing onto a plate", {{Thing::kFloor, 0, 0, 2, 1, 0}}, 300, 1, {0, 1, 0}, true},
         {"a ladder climbing onto an occupied plate",
-         {{Setup::kFloor, 0, 0, 2, 1, 0}, {Setup::kObject, kRockType, 0, 2, 1, 1}},
+         {{Thing::kFloor, 0, 0, 2, 1, 0}, {Thing::kObject, kRockType, 0, 2, 1, 1}},
          300, 1, {0, 1, 0}, false},
         {"a ladder under a plate",
-         {{Setup::kFloor, 0, 0, 2, 1, 0}, {Setup::kFloor, 0, 0, 1, 1, 0}},
+         {{Thing::kFloor, 0, 0, 2, 1, 0}, {Thing::kFloor, 0, 0, 1, 1, 0}},
          300, 1, {0, 1, 0}, false},
         {"a ladder facing a house that faces the same way",
-         {{Setup::kFloor, 0, 0, 2, 1, 0}, {Setup::kObject, kHouseType, 0, 2, 0, 1}},
+         {{Thing::kFloor, 0, 0, 2, 1, 0}, {Thing::kObject, kHouseType, 0, 2, 0, 1}},
          300, 1, {0, 1, 0}, false},
         {"a ladder facing a toilet that faces the same way",
-         {{Setup::kFloor, 0, 0, 2, 1, 0}, {Setup::kObject, kWcType, 0, 2, 0, 1}},
+         {{Thing::kFloor, 0, 0, 2, 1, 0}, {Thing::kObject, kWcType, 0, 2, 0, 1}},
          300, 1, {0, 1, 0}, false},
         {"a ladder facing a house that faces another way",
-         {{Setup::kFloor, 0, 0, 2, 1, 0}, {Setup::kObject, kHouseType, 0, 2, 0, 2}},
+         {{Thing::kFloor, 0, 0, 2, 1, 0}, {Thing::kObject, kHouseType, 0, 2, 0, 2}},
          300, 1, {0, 1, 0}, true},
         {"a house whose door cell holds a second house",
-         {{Setup::kObject, kBigHouseType, 1, 0, 0, 2}}, 400, 1, {1, 1, 0}, false},
-        {"a house whose door cell holds a toilet", {{Setup::kObject, kWcType, 1, 0, 0, 3}}, 500, 1, {1, 1, 0}, false},
+         {{Thing::kObject, kBigHouseType, 1, 0, 0, 2}}, 400, 1, {1, 1, 0}, false},
+        {"a house whose door cell holds a toilet", {{Thing::kObject, kWcType, 1, 0, 0, 3}}, 500, 1, {1, 1, 0}, false},
         {"a house whose door cell holds a ladder facing its way",
-         {{Setup::kObject, kLadderType, 1, 0, 0, 1}}, 400, 1, {1, 1, 0}, false},
-        {"a house whose door cell holds a ladder facing another way",
-         {{Setup::kObject, kLadderType, 1, 0, 0, 2}}, 400, 1, {1, 1, 0}, true},
-        {"a house whose door cell holds a rock", {{Setup::kObject, kRockType, 1, 0, 0, 1}}, 400, 1, {1, 1, 0}, true},
+         {{Thing::kObject, kLadderType, 1, 0, 0, 1}}, 400, 1, {1, 1, 0}, false},
+        {"a house whose door meets the foot of a ladder climbing away",
+         {{Thing::kObject, kLadderType, 1, 0, 0, 3}}, 400, 1, {1, 1, 0}, true},
+        {"a house whose door meets a ladder's side",
+         {{Thing::kObject, kLadderType, 1, 0, 0, 2}}, 400, 1, {1, 1, 0}, false},
+        {"a house whose door cell holds a rock", {{Thing::kObject, kRockType, 1, 0, 0, 1}}, 400, 1, {1, 1, 0}, false},
         {"a house in front of a neighbour's door",
-         {{Setup::kObject, kHouseType, 2, 1, 0, 2}}, 400, 1, {1, 1, 0}, false},
+         {{Thing::kObject, kHouseType, 2, 1, 0, 2}}, 400, 1, {1, 1, 0}, false},
         {"a toilet in front of a neighbour's door",
-         {{Setup::kObject, kBigHouseType, 1, 2, 0, 1}}, 1100, 2, {1, 1, 0}, false},
+         {{Thing::kObject, kBigHouseType, 1, 2, 0, 1}}, 1100, 2, {1, 1, 0}, false},
         {"a house beside a neighbour whose door is elsewhere",
-         {{Setup::kObject, kHouseType, 2, 1, 0, 4}}, 400, 1, {1, 1, 0}, true},
-        {"a rock in front of a neighbour's door", {{Setup::kObject, kHouseType, 2, 1, 0, 2}}, 600, 1, {1, 1, 0}, true},
+         {{Thing::kObject, kHouseType, 2, 1, 0, 4}}, 400, 1, {1, 1, 0}, true},
+        {"a rock in front of a neighbour's door", {{Thing::kObject, kHouseType, 2, 1, 0, 2}}, 600, 1, {1, 1, 0}, false},
+        {"a rock beside a neighbour whose door is elsewhere",
+         {{Thing::kObject, kHouseType, 2, 1, 0, 1}}, 600, 1, {1, 1, 0}, true},
     };
-    for (const Case& c : cases) {
-        m_grid.DeleteContents();
-        m_grid.Clear();
-        for (const Setup& s : c.setup) {
-            if (s.what == Setup::kFloor) {
-                PlaceFloor(s.x, s.y, s.z);
-            } else {
-                PlaceObject(s.type, s.x, s.y, s.z, s.facing);
-            }
-        }
-        const CLayoutRules rules = Rules();
-        EXPECT_EQ(rules.CanPlace(c.objectClass, c.o, c.cell), c.allowed) << c.what;
-    }
+    ExpectPlacements(cases);
+}
+
+// A thing a hamster steps into keeps one open side onto a floor in the cage,
+// through a side of the thing there that opens back; nothing placed beside it
+// may take its last one away. Facings: 1 +y, 2 +x, 3 -y, 4 -x; a thing opens
+// against its facing (the wheel and swing also along it, a ladder at its foot).
+TEST_F(LayoutRulesTest, NothingStandsWhereAHamsterCouldNeverGetIn) {
+    const Thing plate{Thing::kFloor, 0, 0, 2, 1, 0};
+    const PlacementCase cases[] = {
+        {"a house whose door faces wood", {{Thing::kObject, kWoodType, 1, 0, 0, 1}}, 400, 1, {1, 1, 0}, false},
+        {"a house whose door faces the cage wall", {}, 400, 1, {1, 0, 0}, false},
+        {"a house whose door faces the free floor", {}, 400, 3, {1, 0, 0}, true},
+        {"a house whose door faces a bottle's back", {{Thing::kObject, kBottleType, 1, 0, 0, 1}}, 400, 1, {1, 1, 0},
+         false},
+        {"a house whose door faces a bottle's open front",
+         {{Thing::kObject, kBottleType, 1, 0, 0, 3}}, 400, 1, {1, 1, 0}, true},
+        {"a house whose door faces a tray", {{Thing::kObject, kFoodTrayType, 1, 0, 0, 1}}, 400, 1, {1, 1, 0}, true},
+        {"a sand bath whose opening faces a rock", {{Thing::kObject, kRockType, 0, 1, 0, 1}}, 1100, 2, {1, 1, 0},
+         false},
+        {"a bottle facing the cage wall", {}, 900, 3, {0, 2, 0}, false},
+        {"a bottle whose front faces a ladder's side", {{Thing::kObject, kLadderType, 0, 1, 0, 1}}, 900, 1, {0, 2, 0},
+         false},
+        {"a wheel with one open side on the wall, the other free", {}, 800, 2, {2, 0, 0}, true},
+        {"a wheel with one open side on the wall, the other on a rock",
+         {{Thing::kObject, kRockType, 1, 0, 0, 1}}, 800, 2, {2, 0, 0}, false},
+        {"a swing stand between wood and a rock",
+         {{Thing::kObject, kWoodType, 0, 1, 0, 1}, {Thing::kObject, kRockType, 2, 1, 0, 1}}, 800, 4, {1, 1, 0}, false},
+        {"a swing stand between wood and the free floor",
+         {{Thing::kObject, kWoodType, 0, 1, 0, 1}}, 800, 4, {1, 1, 0}, true},
+        {"a tray in a corner between wood and a rock",
+         {{Thing::kObject, kWoodType, 1, 2, 0, 1}, {Thing::kObject, kRockType, 0, 1, 0, 1}}, 1000, 1, {0, 2, 0}, false},
+        {"a ladder whose foot faces wood", {plate, {Thing::kObject, kWoodType, 0, 0, 0, 1}}, 300, 1, {0, 1, 0}, false},
+        {"a ladder whose foot faces the free floor", {plate}, 300, 1, {0, 1, 0}, true},
+        {"a house on a shelf whose door faces no floor", {plate}, 400, 1, {0, 2, 1}, false},
+        {"a house on a shelf whose door faces a plate",
+         {plate, {Thing::kFloor, 0, 0, 1, 1, 0}}, 400, 1, {0, 2, 1}, true},
+        {"wood in front of a bottle's front", {{Thing::kObject, kBottleType, 0, 2, 0, 1}}, 700, 1, {0, 1, 0}, false},
+        {"a house with its back to a bottle's front", {{Thing::kObject, kBottleType, 0, 2, 0, 1}}, 400, 1, {0, 1, 0},
+         false},
+        {"a rock beside a wheel's one side, the other free",
+         {{Thing::kObject, kPlayType, 1, 0, 0, 2}}, 600, 1, {0, 0, 0}, true},
+        {"a rock shutting a wheel's last open side",
+         {{Thing::kObject, kPlayType, 1, 0, 0, 2}, {Thing::kObject, kWoodType, 2, 0, 0, 1}}, 600, 1, {0, 0, 0}, false},
+        {"a rock beside a house already shut by the wall",
+         {{Thing::kObject, kHouseType, 1, 0, 0, 1}}, 600, 1, {1, 1, 0}, true},
+        {"a ladder turning its side to a house's door",
+         {plate, {Thing::kObject, kHouseType, 1, 1, 0, 2}}, 300, 1, {0, 1, 0}, false},
+        {"a plate never shuts anything", {{Thing::kObject, kHouseType, 0, 2, 1, 3}}, 200, 1, {0, 1, 1}, true},
+    };
+    ExpectPlacements(cases);
+}
+
+TEST_F(LayoutRulesTest, APlateInFrontOfAnOpeningIsItsLastWayIn) {
+    // A house on the shelf at (0,2,1) opens toward (0,1,1); the plate at
+    // (1,2,1) lies at its side.
+    Furnish({{Thing::kFloor, 0, 0, 2, 1, 0},
+             {Thing::kFloor, 0, 0, 1, 1, 0},
+             {Thing::kFloor, 0, 1, 2, 1, 0},
+             {Thing::kObject, kHouseType, 0, 2, 1, 1}});
+    const CLayoutRules rules = Rules();
+    EXPECT_TRUE(rules.FloorIsLastWayIn({0, 1, 1}));
+    EXPECT_FALSE(rules.FloorIsLastWayIn({1, 2, 1}));
+    EXPECT_FALSE(rules.FloorIsLastWayIn({0, 2, 1})) << "the house's own plate";
+    EXPECT_FALSE(rules.FloorIsLastWayIn({0, 0, 1})) << "no plate there";
 }
 
 TEST_F(LayoutRulesTest, LadderLandings) {
