@@ -61,6 +61,8 @@ bool CRoom::BabyToHamster(int i) {
   auto hamster = std::make_unique<CHamsterFigure>();
   CHamsterRecord& record = hamster->GetRecord();
   record.SetFolder(id);
+  // Its parents' cage, where a restart before it is placed looks for it.
+  record.SetCage(m_nCage);
   record.SetBirth(baby->birth);
   record.SetCoat(baby->coat);
   record.SetTexture(TextureName(baby->coat));

@@ -40,7 +40,11 @@ bool CHamsterApp::CreateCages() {
 
 bool CHamsterApp::LoadHamsters() {
   m_unhoused.clear();
-  if (m_pRooms) m_unhoused = ::LoadHamsters(*m_pRooms).unhoused;
+  m_bHamstersLeftOnDisk = false;
+  if (!m_pRooms) return true;
+  HamsterScanResult scan = ::LoadHamsters(*m_pRooms);
+  m_unhoused = std::move(scan.unhoused);
+  m_bHamstersLeftOnDisk = scan.gameFull;
   return true;
 }
 

@@ -48,6 +48,8 @@ class CHamsterApp {
   // Once the dialogs exist: each held hamster with a name joins the cage
   // dialog's waiting row (the dialog is then shown), one never named waits in
   // the naming dialog's list as a grown baby does. The player places them.
+  // Records left on disk for want of room are told about once the main
+  // windows show.
   void PlaceUnhousedHamsters();
   bool CheckScreen();
   bool InitActionEngine();
@@ -123,6 +125,8 @@ class CHamsterApp {
   std::unique_ptr<platform::WindowChannelListener> m_pRaiseListener;
   std::unique_ptr<CRoomTable> m_pRooms;
   std::vector<std::unique_ptr<CHamsterFigure>> m_unhoused;
+  // The scan left records on disk for want of room.
+  bool m_bHamstersLeftOnDisk = false;
   std::optional<GameClockRule> m_clock;
 };
 

@@ -10,6 +10,7 @@
 #include "game/dialogs/game_dialogs.h"
 #include "game/dialogs/naming_dlg.h"
 #include "game/rules/care_commands.h"
+#include "game/rules/naming_list.h"
 #include "game/windows/about_dlg.h"
 #include "game/windows/loading_dlg.h"
 #include "game/windows/main_frame.h"
@@ -108,6 +109,9 @@ bool CHamsterApp::InitInstance() {
   PlaceGameDialogs(*this);
   ShowMainWindows(ShowCommand::Show);
   m_pMainFrame->setFocus();
+  // The game's hamsters fill it: the player learns that more wait and how to
+  // make room (they load at a start that finds room).
+  if (m_bHamstersLeftOnDisk) MessageBoxId(kStrNoRoomForNew, platform::kButtonsOk);
   OnIdle(kFirstTickCount);
   platform::RegisterPipFileType(QImage(QStringLiteral(":/icons/128.png")));
 

@@ -33,7 +33,9 @@ void KeepWhatTheGameHolds(HamsterScanResult& result, int caged) {
   for (std::size_t i = room; i < result.unhoused.size(); ++i) {
     result.keptOnDisk.push_back(result.unhoused[i]->GetRecord().GetFolder());
   }
-  if (result.unhoused.size() > room) result.unhoused.resize(room);
+  if (result.unhoused.size() <= room) return;
+  result.unhoused.resize(room);
+  result.gameFull = true;
 }
 
 }  // namespace
@@ -57,7 +59,10 @@ HamsterScanResult LoadHamsters(CRoomTable& rooms) {
     switch (record.Read()) {
       case RecordRead::Read: {
         CRoom* room = rooms.GetRoom(record.GetCageIndex());
-        if (room != nullptr && room->AddHamster(hamster, -1)) {
+        // One never named was never placed by the player either (a grown
+        // baby when the game ended): it waits for its name.
+        const bool named = !record.GetName().empty();
+        if (room != nullptr && named && room->AddHamster(hamster, -1)) {
           ++result.loaded;
         } else if (room != nullptr) {
           result.unhoused.push_back(std::move(hamster));

@@ -18,10 +18,14 @@ struct HamsterScanResult {
   // Sound records left on disk, not loaded: a cage outside 0..7, or a full
   // cage when the game has no place left for another hamster.
   std::vector<std::string> keptOnDisk;
-  // Sound records naming a cage already full, in the order read, as many as
-  // the game holds beside its caged ones (seven waiting, sixteen in all): the
-  // player is to place them (a game killed while a grown baby waited for its
-  // name leaves one naming its mother's full cage).
+  // Some of them were left because the waiting row or the game was full: the
+  // player is to be told, and may make room.
+  bool gameFull = false;
+  // Sound records naming a cage already full, and ones never named, in the
+  // order read, as many as the game holds beside its caged ones (seven
+  // waiting, sixteen in all): the player is to place them (a game killed
+  // while a grown baby waited for its name leaves one naming its parents'
+  // cage, without a name).
   std::vector<std::unique_ptr<CHamsterFigure>> unhoused;
 
   HamsterScanResult();

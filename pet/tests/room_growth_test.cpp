@@ -41,10 +41,14 @@ TEST_F(GrowthTest, ABabyGrowsUpAtFortyEightHoursNotAtFortySeven) {
   EXPECT_LE(young.GetCharacter(), 10);
   EXPECT_GE(young.GetVitality(), 40);
   EXPECT_LE(young.GetVitality(), 60);
+  // It belongs to its parents' cage until the player puts it elsewhere: a
+  // game ended before that finds it there again.
+  EXPECT_EQ(young.GetCageIndex(), 2);
   CHamsterRecord onDisk;
   onDisk.SetFolder(young.GetFolder());
   ASSERT_TRUE(onDisk.Load());
   EXPECT_EQ(onDisk.ToBytes(), young.ToBytes());
+  EXPECT_EQ(onDisk.GetCageIndex(), 2);
 
   // An hour later the second one grows, and the mother is a female again.
   m_clock.SetNow(m_clock.Now() + kHour);

@@ -42,6 +42,7 @@ struct UncagedCase {
   std::vector<std::pair<std::string, int>> records;  // folder, cage, in scan order
   std::vector<std::string> held;
   std::vector<std::string> keptOnDisk;
+  bool gameFull = false;  // some kept for want of room
 };
 
 void PrintTo(const UncagedCase& c, std::ostream* os) { *os << c.what; }
@@ -58,9 +59,10 @@ const UncagedCase kUncagedCases[] = {
     {"the waiting row takes seven",
      FullCagesThen(1, {{"r", 0}, {"s", 0}, {"t", 0}, {"u", 0}, {"v", 0}, {"w", 0}, {"x", 0}, {"y", 0}}),
      {"r", "s", "t", "u", "v", "w", "x"},
-     {"y"}},
-    {"sixteen caged leave no room", FullCagesThen(8, {{"r", 3}}), {}, {"r"}},
-    {"fifteen caged leave room for one", FullCagesThen(7, {{"o", 7}, {"r", 6}, {"s", 0}}), {"r"}, {"s"}},
+     {"y"},
+     true},
+    {"sixteen caged leave no room", FullCagesThen(8, {{"r", 3}}), {}, {"r"}, true},
+    {"fifteen caged leave room for one", FullCagesThen(7, {{"o", 7}, {"r", 6}, {"s", 0}}), {"r"}, {"s"}, true},
 };
 
 class UncagedRecordsTest : public HamsterScanTest, public ::testing::WithParamInterface<UncagedCase> {};
@@ -77,6 +79,7 @@ TEST_P(UncagedRecordsTest, RecordsNamingAFullCageAreHeldWhileTheGameHasRoom) {
   for (const auto& hamster : result.unhoused) held.push_back(hamster->GetRecord().GetFolder());
   EXPECT_EQ(held, c.held);
   EXPECT_EQ(result.keptOnDisk, c.keptOnDisk);
+  EXPECT_EQ(result.gameFull, c.gameFull);
   EXPECT_EQ(result.loaded + held.size() + c.keptOnDisk.size(), c.records.size());
   EXPECT_EQ(m_rooms.CountHamsters(), result.loaded);
   for (const auto& [folder, bytes] : written) {

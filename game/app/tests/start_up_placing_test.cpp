@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
 #include "game/dialogs/cage_dlg.h"
 #include "game/dialogs/naming_dlg.h"
+#include "game/rules/naming_list.h"
 #include "pet/life_constants.h"
 #include "started_game_fixture.h"
 
@@ -43,6 +45,8 @@ const PlacingCase kPlacingCases[] = {
     {"a named third for a full cage waits in the row", {{"a", 2}, {"b", 2}, {"c", 2}}, {"c"}, {}, {}},
     {"a grown baby never named waits for its name", {{"a", 2}, {"b", 2}, {"c", 2, false}}, {}, {"c"}, {}},
     {"a grown baby found on a new day waits for its name", {{"a", 2}, {"b", 2}, {"c", 2, false}}, {}, {"c"}, {}, true},
+    {"a grown baby never named waits for its name where a parent left room", {{"a", 2}, {"c", 2, false}}, {},
+     {"c"}, {}},
     {"named and unnamed share the row's seven",
      FullCagesThen(1, {{"r", 0}, {"s", 0, false}, {"t", 0}, {"u", 0}, {"v", 0, false}, {"w", 0}, {"x", 0}, {"y", 0}}),
      {"r", "t", "u", "w", "x"},
@@ -85,6 +89,9 @@ TEST_P(StartUpPlacingTest, EveryRecordNamingAFullCageReachesThePlayerWhileTheGam
     EXPECT_FALSE(OnDisk(folder).GetName().empty());
   }
   for (const auto& [folder, bytes] : kept) EXPECT_EQ(ReadBytes("rooms/" + folder + "/hamster.dat"), bytes) << folder;
+  // Those the game has no room for are not left without a word.
+  const std::vector<int> shown = ShownIds();
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), kStrNoRoomForNew), c.keptOnDisk.empty() ? 0 : 1);
 
   // Killed now: the next start finds every one of them again (and may
   // place one kept on disk before), and no record is gone.
