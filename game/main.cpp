@@ -7,6 +7,7 @@
 
 #include "game/app/game_state.h"
 #include "game/app/hamster_app.h"
+#include "game/controls/held_keys.h"
 #include "game/resources/game_resources.h"
 #include "game/windows/main_frame.h"
 #include "platform/audio/openal_sound_device.h"
@@ -30,6 +31,7 @@ constexpr std::chrono::milliseconds kTickPeriod{40};
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  const HeldKeyGuard heldKeys;
   InitGameResources();
   // The game ends through its close prompt, not when a window closes.
   QApplication::setQuitOnLastWindowClosed(false);
