@@ -14,8 +14,8 @@ void SetSceneHook(SceneHook* hook) { g_pSceneHook = hook; }
 void SetNamingHook(NamingHook* hook) { g_pNamingHook = hook; }
 void SetHamsterFoldersHook(HamsterFoldersHook* hook) { g_pHamsterFoldersHook = hook; }
 
-void PlayScene(int ms, const std::string& sound, const std::string& picture) {
-  if (g_pSceneHook != nullptr) g_pSceneHook->PlayScene(ms, sound, picture);
+void PlayScene(int ms, const std::string& sound, const std::string& picture, const SceneHamster& hamster) {
+  if (g_pSceneHook != nullptr) g_pSceneHook->PlayScene(ms, sound, picture, hamster);
 }
 
 void ShowNotice(const std::string& text, const std::string& picturePath) {

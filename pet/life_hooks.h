@@ -12,12 +12,23 @@
 
 class CHamsterFigure;
 
+// A scene painted with one hamster can show it in another coat: the picture
+// folder's mask says how much of each pixel the hamster's colour makes, and
+// two pictures hold the hamster alone in the painted coat and in the coat it
+// is to wear. All three are picture names; empty names: the scene as painted.
+struct SceneHamster {
+  std::string mask;
+  std::string painted;
+  std::string worn;
+};
+
 class SceneHook {
  public:
   virtual ~SceneHook() = default;
   // Shows a 2D scene (picture name of the picture folder) for ms milliseconds
   // with a sound effect ("" for none) and returns when it has ended.
-  virtual void PlayScene(int ms, const std::string& sound, const std::string& picture) = 0;
+  virtual void PlayScene(int ms, const std::string& sound, const std::string& picture,
+                         const SceneHamster& hamster) = 0;
   // Shows a notice with the text over the picture file and returns when it
   // has closed itself.
   virtual void ShowNotice(const std::string& text, const std::string& picturePath) = 0;
@@ -50,7 +61,7 @@ void SetHamsterFoldersHook(HamsterFoldersHook* hook);
 // How long the scenes of a death and of a hamster leaving show.
 inline constexpr int kLifeSceneMs = 2000;
 
-void PlayScene(int ms, const std::string& sound, const std::string& picture);
+void PlayScene(int ms, const std::string& sound, const std::string& picture, const SceneHamster& hamster = {});
 void ShowNotice(const std::string& text, const std::string& picturePath);
 void ShowRoomPicture();
 

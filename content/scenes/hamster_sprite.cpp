@@ -161,16 +161,30 @@ struct HamsterArtist::Parts {
     HamsterBody body = BuildHamsterBody();
     Skeleton skeleton{body.model};
     std::vector<uint8_t> modelBytes = EncodeModel(body.model);
+    std::string coat;
     CTexture open;
-    CTexture closed;
+    // Made on the first sleeping picture: a dark coat has no eyes to close,
+    // and only the scenes of one coat show sleepers.
+    std::unique_ptr<CTexture> closed;
 };
 
-HamsterArtist::HamsterArtist(const std::string& gameDir) : m_parts(std::make_unique<Parts>())
+HamsterArtist::HamsterArtist(const std::string& gameDir, const std::string& stem) : m_parts(std::make_unique<Parts>())
 {
-    const std::string coat = gameDir + "/3d/hamster/e1.qd";
-    if (LoadTextureBmp(m_parts->open, coat) != 0 || LoadTextureBmp(m_parts->closed, coat) != 0)
-        throw std::runtime_error("cannot read the coat " + coat);
-    CloseEyes(m_parts->closed, m_parts->body.head);
+    m_parts->coat = gameDir + "/3d/hamster/" + stem + ".qd";
+    if (LoadTextureBmp(m_parts->open, m_parts->coat) != 0)
+        throw std::runtime_error("cannot read the coat " + m_parts->coat);
+}
+
+const CTexture& HamsterArtist::ClosedEyes() const
+{
+    if (!m_parts->closed) {
+        auto closed = std::make_unique<CTexture>();
+        if (LoadTextureBmp(*closed, m_parts->coat) != 0)
+            throw std::runtime_error("cannot read the coat " + m_parts->coat);
+        CloseEyes(*closed, m_parts->body.head);
+        m_parts->closed = std::move(closed);
+    }
+    return *m_parts->closed;
 }
 
 HamsterArtist::~HamsterArtist() = default;
@@ -192,7 +206,7 @@ Sprite HamsterArtist::Draw(const Pose& pose, double pixelsPerUnit, Eyes eyes) co
     settings.scale = static_cast<float>(pixelsPerUnit * kSupersample);
     settings.background = kBackdrop;
     ModelRenderer renderer(settings);
-    renderer.Render(model, eyes == Eyes::Closed ? m_parts->closed : m_parts->open);
+    renderer.Render(model, eyes == Eyes::Closed ? ClosedEyes() : m_parts->open);
     int left = 0, top = 0, right = 0, bottom = 0;
     if (!renderer.Bounds(left, top, right, bottom))
         throw std::runtime_error("the posed hamster is out of view");

@@ -14,6 +14,8 @@
 #include "content/kit/bmp_writer.h"
 #include "content/kit/motion_author.h"
 
+class CTexture;
+
 // An RGB picture with coverage: alpha 0 outside, 1 fully covered.
 struct Sprite {
     int width = 0;
@@ -33,9 +35,10 @@ enum class Eyes { Open, Closed };
 
 class HamsterArtist {
 public:
-    // Reads GAME_DIR/3d/hamster/e1.qd, the coat the scenes show. Throws
-    // std::runtime_error when the coat cannot be read.
-    explicit HamsterArtist(const std::string& gameDir);
+    // Reads GAME_DIR/3d/hamster/<coat>.qd; e1 is the coat the scenes are
+    // painted in. Throws std::runtime_error when the coat cannot be read.
+    explicit HamsterArtist(const std::string& gameDir, const std::string& coat = kPaintedCoat);
+    static constexpr const char* kPaintedCoat = "e1";
     ~HamsterArtist();
     HamsterArtist(const HamsterArtist&) = delete;
     HamsterArtist& operator=(const HamsterArtist&) = delete;
@@ -45,6 +48,8 @@ public:
     Sprite Draw(const Pose& pose, double pixelsPerUnit, Eyes eyes) const;
 
 private:
+    const CTexture& ClosedEyes() const;
+
     struct Parts;
     std::unique_ptr<Parts> m_parts;
 };

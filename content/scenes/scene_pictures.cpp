@@ -1,6 +1,8 @@
 #include "content/scenes/scene_pictures.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "content/kit/motifs.h"
 #include "content/kit/paint.h"
@@ -202,33 +204,60 @@ RgbPicture Clean(const HamsterArtist& artist)
     return picture;
 }
 
-RgbPicture Food(const HamsterArtist& artist, Snack snack, Rgb wallTop, Rgb wallLow, double tilt)
+// The snack scenes share the eating hamster's pose and place.
+Sprite SnackEater(const HamsterArtist& artist) { return artist.Draw(HoldingPose(45.0), kHamsterScale * 1.25, Eyes::Open); }
+constexpr double kEaterX = 160;
+constexpr double kEaterGround = 218;
+
+struct SnackScene {
+    Snack snack;
+    Rgb wallTop, wallLow;
+    double tilt;
+};
+const SnackScene kSnackScenes[] = {
+    {Snack::SunflowerSeed, {250, 236, 200}, {252, 224, 180}, 0.25},
+    {Snack::Cucumber, {220, 242, 212}, {200, 232, 196}, 0.0},
+    {Snack::Peanut, {246, 226, 206}, {240, 210, 186}, 0.3},
+    {Snack::Carrot, {252, 226, 200}, {250, 210, 180}, -0.35},
+    {Snack::Strawberry, {252, 222, 230}, {248, 206, 218}, 0.0},
+};
+
+std::string FoodName(std::size_t i) { return "food" + std::to_string(i + 1); }
+
+RgbPicture Food(const Sprite& eater, const SnackScene& scene)
 {
     RgbPicture picture(kSceneWidth, kSceneHeight);
     Painter paint(picture);
-    paint.VerticalGradient(0, 160, wallTop, wallLow);
+    paint.VerticalGradient(0, 160, scene.wallTop, scene.wallLow);
     paint.VerticalGradient(160, kSceneHeight, {246, 232, 206}, {236, 218, 188});
     paint.Noise(SoftNoise(21, 12.0), 0.025, 0, 160, kSceneWidth, kSceneHeight);
     paint.Glow(160, 130, 140, {255, 252, 240}, 0.6);
     // A dotted cloth under the feast.
-    const Rgb cloth = Mix(wallLow, {255, 255, 255}, 0.25);
+    const Rgb cloth = Mix(scene.wallLow, {255, 255, 255}, 0.25);
     paint.Ellipse(160, 208, 124, 26, Shade(cloth, 0.9));
     paint.Ellipse(160, 206, 122, 25, cloth);
     for (int i = 0; i < 22; ++i) {
         const double a = i * 2.39996, r = std::sqrt((i + 0.5) / 22.0);
         paint.Ellipse(160 + 110 * r * std::cos(a), 206 + 21 * r * std::sin(a), 3.0, 1.6, {255, 255, 255}, 0.7);
     }
-    const Sprite eater = artist.Draw(HoldingPose(45.0), kHamsterScale * 1.25, Eyes::Open);
-    Stand(paint, eater, 160, 218);
-    PaintSnack(paint, snack, 160, 218 - eater.height * 0.36, 30, tilt);
-    PaintSnack(paint, snack, 62, 196, 22, -0.5);
-    PaintSnack(paint, snack, 262, 200, 20, 0.6);
+    Stand(paint, eater, kEaterX, kEaterGround);
+    PaintSnack(paint, scene.snack, 160, kEaterGround - eater.height * 0.36, 30, scene.tilt);
+    PaintSnack(paint, scene.snack, 62, 196, 22, -0.5);
+    PaintSnack(paint, scene.snack, 262, 200, 20, 0.6);
     PaintHeart(paint, 222, 60, 16, kHeartPink, 0.9);
     PaintHeart(paint, 96, 52, 11, {248, 160, 180}, 0.85);
     PaintTwinkle(paint, 250, 120, 6, {255, 255, 240});
     PaintTwinkle(paint, 72, 110, 5, {255, 255, 240});
     PaintCardEdge(paint);
     return picture;
+}
+
+// The sprite's coverage with every covered pixel in one colour.
+Sprite InOneColour(Sprite sprite, Rgb colour)
+{
+    for (Rgb& c : sprite.colour)
+        c = colour;
+    return sprite;
 }
 
 }  // namespace
@@ -242,10 +271,45 @@ std::vector<ScenePicture> PaintScenePictures(const HamsterArtist& artist)
     scenes.push_back({"deceased", Deceased(artist)});
     scenes.push_back({"desertion", Desertion(artist)});
     scenes.push_back({"clean", Clean(artist)});
-    scenes.push_back({"food1", Food(artist, Snack::SunflowerSeed, {250, 236, 200}, {252, 224, 180}, 0.25)});
-    scenes.push_back({"food2", Food(artist, Snack::Cucumber, {220, 242, 212}, {200, 232, 196}, 0.0)});
-    scenes.push_back({"food3", Food(artist, Snack::Peanut, {246, 226, 206}, {240, 210, 186}, 0.3)});
-    scenes.push_back({"food4", Food(artist, Snack::Carrot, {252, 226, 200}, {250, 210, 180}, -0.35)});
-    scenes.push_back({"food5", Food(artist, Snack::Strawberry, {252, 222, 230}, {248, 206, 218}, 0.0)});
+    const Sprite eater = SnackEater(artist);
+    for (std::size_t i = 0; i < std::size(kSnackScenes); ++i)
+        scenes.push_back({FoodName(i), Food(eater, kSnackScenes[i])});
     return scenes;
+}
+
+std::vector<ScenePicture> PaintSnackCoatLayers(const HamsterArtist& artist)
+{
+    std::vector<ScenePicture> layers;
+    const Sprite eater = SnackEater(artist);
+    // Everything painted over the hamster (the snack in its paws) lets less
+    // of it through: the scene with a white hamster less the scene with a
+    // black one is how much of each pixel the hamster's colour makes.
+    const Sprite white = InOneColour(eater, {255, 255, 255}), black = InOneColour(eater, {0, 0, 0});
+    for (std::size_t i = 0; i < std::size(kSnackScenes); ++i) {
+        const RgbPicture light = Food(white, kSnackScenes[i]), dark = Food(black, kSnackScenes[i]);
+        RgbPicture mask(kSceneWidth, kSceneHeight);
+        for (int y = 0; y < kSceneHeight; ++y)
+            for (int x = 0; x < kSceneWidth; ++x) {
+                const Rgb a = light.At(x, y), b = dark.At(x, y);
+                const int share = std::max({a.r - b.r, a.g - b.g, a.b - b.b, 0});
+                const auto grey = static_cast<uint8_t>(share);
+                mask.At(x, y) = {grey, grey, grey};
+            }
+        layers.push_back({FoodName(i) + "_mask", std::move(mask)});
+    }
+    layers.push_back({"eater", PaintEaterInCoat(artist)});
+    return layers;
+}
+
+RgbPicture PaintEaterInCoat(const HamsterArtist& artist)
+{
+    Sprite eater = SnackEater(artist);
+    // Its colours where it covers anything at all, unblended: the game mixes
+    // them in by the mask.
+    for (double& a : eater.alpha)
+        a = a > 0.0 ? 1.0 : 0.0;
+    RgbPicture picture(kSceneWidth, kSceneHeight);
+    Paste(picture, eater, static_cast<int>(std::lround(kEaterX - eater.width / 2.0)),
+          static_cast<int>(std::lround(kEaterGround)) - eater.height);
+    return picture;
 }

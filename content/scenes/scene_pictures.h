@@ -23,3 +23,13 @@ struct ScenePicture {
 };
 
 std::vector<ScenePicture> PaintScenePictures(const HamsterArtist& artist);
+
+// What the game needs to show a snack scene with the fed hamster's own coat
+// (the scenes are painted in the artist's coat): per snack "food<n>_mask",
+// how much of each pixel of "food<n>" the eating hamster's colour makes
+// (grey, white all of it), and "eater", that hamster alone in the artist's
+// coat. The game adds mask x (eater in the coat - eater) to the scene.
+std::vector<ScenePicture> PaintSnackCoatLayers(const HamsterArtist& artist);
+// The eating hamster alone in the artist's coat, black around it, its edge
+// pixels in its own colour, unblended.
+RgbPicture PaintEaterInCoat(const HamsterArtist& artist);

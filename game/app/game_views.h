@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "pet/life_hooks.h"
+
 // The main window: the close prompt, and the shown cage's picture.
 class MainWindowView {
  public:
@@ -19,7 +21,8 @@ class MainWindowView {
 class ScenePlayerView {
  public:
   virtual ~ScenePlayerView() = default;
-  virtual void PlayScene(int ms, const std::string& sound, const std::string& picture) = 0;
+  virtual void PlayScene(int ms, const std::string& sound, const std::string& picture,
+                         const SceneHamster& hamster) = 0;
   virtual void ShowNotice(const std::string& text, const std::string& picturePath) = 0;
 };
 

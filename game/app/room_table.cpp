@@ -118,8 +118,9 @@ void CRoomTable::StepProgress() {
   if (m_pSplash != nullptr) m_pSplash->StepProgress();
 }
 
-void CRoomTable::PlayScene(int ms, const std::string& sound, const std::string& picture) {
-  if (m_pScenePlayer != nullptr) m_pScenePlayer->PlayScene(ms, sound, picture);
+void CRoomTable::PlayScene(int ms, const std::string& sound, const std::string& picture,
+                           const SceneHamster& hamster) {
+  if (m_pScenePlayer != nullptr) m_pScenePlayer->PlayScene(ms, sound, picture, hamster);
 }
 
 void CRoomTable::ShowNotice(const std::string& text, const std::string& picturePath) {

@@ -72,7 +72,7 @@ class CRoomTable final : public CageSanitation,
   // SplashHook
   void StepProgress() override;
   // SceneHook
-  void PlayScene(int ms, const std::string& sound, const std::string& picture) override;
+  void PlayScene(int ms, const std::string& sound, const std::string& picture, const SceneHamster& hamster) override;
   void ShowNotice(const std::string& text, const std::string& picturePath) override;
   void ShowRoomPicture() override;
   // NamingHook: without a naming dialog a new hamster is dropped (its record

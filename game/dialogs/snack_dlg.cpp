@@ -69,7 +69,8 @@ void CSnackDlg::ShowCount(int type) {
 }
 
 void CSnackDlg::OnItem(int type) {
-  if (GiveSnack(type, [this] { m_panel.ApplyEvent(CareEvent::Snack, m_hamster.GetRecord(), false); })) ShowCount(type);
+  const auto feed = [this] { m_panel.ApplyEvent(CareEvent::Snack, m_hamster.GetRecord(), false); };
+  if (GiveSnack(type, m_hamster.GetRecord().GetTexture(), feed)) ShowCount(type);
 }
 
 void CSnackDlg::keyPressEvent(QKeyEvent* event) {

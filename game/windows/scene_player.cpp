@@ -18,7 +18,7 @@ void WaitUntilHidden(const QWidget& window) {
   while (window.isVisible()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
-void PlaySceneWindow(int ms, const std::string& sound, const std::string& picture) {
+void PlaySceneWindow(int ms, const std::string& sound, const std::string& picture, const SceneHamster& hamster) {
   const std::string path = DataFilePath(picture, kDataKindPicture);
   // The wait for the sound's end is part of the scene: still no game step,
   // still no input.
@@ -27,7 +27,7 @@ void PlaySceneWindow(int ms, const std::string& sound, const std::string& pictur
   if (!sound.empty()) StopBgmAndPlaySe(sound);
   {
     CScenePictureDlg window;
-    if (window.ShowByName(ms, path)) WaitUntilHidden(window);
+    if (window.ShowByName(ms, path, hamster)) WaitUntilHidden(window);
   }
   if (!sound.empty()) WaitSeThenResumeBgm([] { QCoreApplication::processEvents(); });
 }

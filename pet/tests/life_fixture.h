@@ -29,8 +29,9 @@ inline constexpr int kBottleType = 901;
 inline constexpr int kFoodTrayType = 1001;
 
 struct LifeRecorder : SceneHook, NamingHook, MenuPanelHook, CageViewHook {
-  void PlayScene(int ms, const std::string& sound, const std::string& picture) override {
+  void PlayScene(int ms, const std::string& sound, const std::string& picture, const SceneHamster& hamster) override {
     calls.push_back("scene " + std::to_string(ms) + " " + sound + " " + picture);
+    if (!hamster.worn.empty()) calls.push_back("worn " + hamster.mask + " " + hamster.painted + " " + hamster.worn);
   }
   void ShowNotice(const std::string& text, const std::string& picturePath) override {
     calls.push_back("notice " + text);

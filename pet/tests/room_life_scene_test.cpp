@@ -12,7 +12,9 @@
 namespace {
 
 struct SceneRecorder : SceneHook {
-  void PlayScene(int, const std::string& sound, const std::string&) override { calls.push_back("scene " + sound); }
+  void PlayScene(int, const std::string& sound, const std::string&, const SceneHamster&) override {
+    calls.push_back("scene " + sound);
+  }
   void ShowNotice(const std::string&, const std::string&) override { calls.push_back("notice"); }
   void ShowRoomPicture() override { calls.push_back("picture"); }
   std::vector<std::string> calls;

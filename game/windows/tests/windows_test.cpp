@@ -13,7 +13,9 @@
 #include "game/windows/about_dlg.h"
 #include "game/windows/loading_dlg.h"
 #include "game/windows/notice_dlg.h"
+#include "game/windows/scene_picture_dlg.h"
 #include "game/windows/scene_player.h"
+#include "game/controls/dib_static.h"
 #include "game/windows/tray_icon.h"
 #include "game/windows/tests/window_fixture.h"
 #include "platform/qt/modal_scope.h"
@@ -81,6 +83,38 @@ TEST_F(SceneTest, MissingPictureIsReportedAndTheMusicStillPausesAndResumes) {
   ASSERT_EQ(ShownTexts().size(), 1u);
   EXPECT_NE(ShownTexts()[0].find("nothing.qd"), std::string::npos);
   EXPECT_EQ(NewSoundEvents(), (Sounds{"stop 1", "play 2 once", "play 1 loop"}));
+}
+
+// The snack scene's hamster in another coat: the mask's share of the change
+// from the painted coat to the worn one, or the scene as painted when a layer
+// is missing or of another size.
+TEST_F(SceneTest, TheScenesHamsterWearsTheCoatAskedFor) {
+  WritePicture("food1", SolidBmp(120, 90, 0x808080));
+  WritePicture("food1_mask", SolidBmp(120, 90, 0x808080));
+  WritePicture("eater", SolidBmp(120, 90, 0x604020));
+  WritePicture("eater_c3", SolidBmp(120, 90, 0x2040A0));
+  WritePicture("eater_d1", SolidBmp(60, 90, 0x2040A0));
+  struct Case {
+    const char* what;
+    SceneHamster hamster;
+    QRgb shown;
+  };
+  const Case cases[] = {
+      {"another coat", {"food1_mask", "eater", "eater_c3"}, qRgb(0x60, 0x80, 0xC0)},
+      {"no coat asked for", {}, qRgb(0x80, 0x80, 0x80)},
+      {"a coat without its layer", {"food1_mask", "eater", "eater_b9"}, qRgb(0x80, 0x80, 0x80)},
+      {"a layer of another size", {"food1_mask", "eater", "eater_d1"}, qRgb(0x80, 0x80, 0x80)},
+      {"a layer name that leaves the folder", {"food1_mask", "eater", "..\\2d\\eater_c3"}, qRgb(0x80, 0x80, 0x80)},
+  };
+  for (const Case& c : cases) {
+    CScenePictureDlg window;
+    ASSERT_TRUE(window.ShowByName(0, ".\\2d\\food1.qd", c.hamster)) << c.what;
+    const auto* picture = window.findChild<CDIBStatic*>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->Picture().pixel(60, 45) & 0xFFFFFF, c.shown & 0xFFFFFF) << c.what;
+    EXPECT_EQ(picture->PictureSize(), QSize(120, 90)) << c.what;
+  }
+  EXPECT_TRUE(ShownTexts().empty()) << "a missing layer is no fault to report";
 }
 
 TEST_F(SceneTest, ClicksAndKeysDuringASceneAreThrownAwayOtherEventsGoOnAndTheGameIsPaused) {
