@@ -25,7 +25,7 @@ TEST(RoomSoakTest, TwoFurnishedCagesLiveThirtyThousandTicks) {
   platform::GamePath::SetProgramFolder(COZUMO_GAME_DIR);
   platform::TestClock clock{1'700'000'000};
   platform::SetProgramClock(&clock);
-  platform::SeedRand(16);
+  platform::SeedRand(22);
   g_bSe = false;
   g_bBgm = false;
   g_nSpeed = 2;
