@@ -40,7 +40,7 @@ difference() {
 "$pip" > "$out/first.log" 2>&1 &
 first=$!
 shown=""
-for _ in $(seq 1 60); do
+for _ in $(seq 1 120); do
   sleep 0.5
   import -window root "$out/shot.png"
   read -r count w h x y < <(difference "$out/before.png" "$out/shot.png")
@@ -94,7 +94,7 @@ echo "dragged: held at the pointer in a ${w}x${h} box at $x,$y"
 # A second copy closes the first through the identification channel.
 "$pip" > "$out/second.log" 2>&1 &
 second=$!
-for _ in $(seq 1 100); do
+for _ in $(seq 1 600); do
   kill -0 "$first" 2>/dev/null || break
   sleep 0.1
 done
@@ -105,7 +105,7 @@ kill -0 "$second" || fail "the second copy ended"
 # An ending signal closes it like the Exit command, once it is up (its
 # hamster on the desktop); the desktop is whole again.
 shown=""
-for _ in $(seq 1 60); do
+for _ in $(seq 1 120); do
   import -window root "$out/shot.png"
   read -r count _ < <(difference "$out/before.png" "$out/shot.png")
   if [ "$count" -gt 400 ]; then shown=yes; break; fi

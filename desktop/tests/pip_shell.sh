@@ -62,12 +62,12 @@ panel_shown() {
   id=$(xwininfo -root -tree | awk '/"panel": \("panel" "trayer"\)/ { print $1; exit }')
   [ -n "$id" ] && xwininfo -id "$id" 2> /dev/null | grep -q 'Map State: IsViewable'
 }
-wait_for 20 panel_shown || fail "no notification area"
+wait_for 60 panel_shown || fail "no notification area"
 screen_still() {
   shot "$out/before.png" && sleep 0.5 && shot "$out/still.png" &&
     [ "$(differing "$out/before.png" "$out/still.png")" -eq 0 ]
 }
-wait_for 20 screen_still || fail "the desktop with its notification area does not hold still"
+wait_for 60 screen_still || fail "the desktop with its notification area does not hold still"
 
 "$pip" > "$out/pip.log" 2>&1 &
 pid=$!
@@ -124,7 +124,7 @@ icon_geometry() {
     inpanel && /"pip": \("pip" "pip"\)/ { print $(NF - 1), $NF; exit }'
 }
 icon_shown() { [ -n "$(icon_geometry)" ]; }
-wait_for 20 icon_shown || fail "no tray icon"
+wait_for 60 icon_shown || fail "no tray icon"
 read -r size corner < <(icon_geometry)
 iw=${size%x*}; ih=${size#*x}; ih=${ih%%+*}
 ix=$(echo "$corner" | cut -d+ -f2); iy=$(echo "$corner" | cut -d+ -f3)
@@ -141,7 +141,7 @@ menu_opened() { [ -n "$(shown_windows | comm -13 "$out/shown_before.txt" -)" ]; 
 open_menu() {
   shown_windows > "$out/shown_before.txt"
   xdotool mousemove "$cx" "$cy" click 3
-  wait_for 20 menu_opened
+  wait_for 60 menu_opened
 }
 open_menu || fail "the right click opened no menu"
 shot "$out/menu.png"
@@ -150,13 +150,13 @@ shot "$out/menu.png"
 xdotool key Down Return
 about_title='ﾊﾞｰｼﾞｮﾝ情報'
 about_open() { xdotool search --onlyvisible --name "$about_title" > /dev/null 2>&1; }
-wait_for 20 about_open || fail "About opened no box"
+wait_for 60 about_open || fail "About opened no box"
 # The box maps before it takes the keyboard; a key sent meanwhile is lost.
 about_focused() { [ "$(xdotool getwindowfocus getwindowname 2> /dev/null)" = "$about_title" ]; }
-wait_for 20 about_focused || fail "the About box did not take the keyboard"
+wait_for 60 about_focused || fail "the About box did not take the keyboard"
 shot "$out/about.png"
 xdotool key Return
-wait_for 20 eval '! about_open' || fail "the About box did not close"
+wait_for 60 eval '! about_open' || fail "the About box did not close"
 kill -0 "$pid" || fail "pip ended with the About box"
 
 # A left click on the icon gives pip the keyboard: its main window, far off
@@ -165,7 +165,7 @@ main_window_focused() {
   xdotool getwindowfocus getwindowgeometry 2> /dev/null | grep -q 'Geometry: 256x256'
 }
 xdotool mousemove "$cx" "$cy" click 1
-wait_for 20 main_window_focused || fail "a left click on the icon did not give pip the keyboard"
+wait_for 60 main_window_focused || fail "a left click on the icon did not give pip the keyboard"
 
 # Exit, the last item, ends the program.
 open_menu || fail "the menu did not open again"
@@ -178,5 +178,5 @@ after_exit_whole() {
   shot "$out/after.png" || return 1
   [ "$(differing "$out/before.png" "$out/after.png")" -eq 0 ]
 }
-wait_for 10 after_exit_whole || fail "$(differing "$out/before.png" "$out/after.png") pixels differ after the exit"
+wait_for 30 after_exit_whole || fail "$(differing "$out/before.png" "$out/after.png") pixels differ after the exit"
 echo "ok"

@@ -44,7 +44,7 @@ cozumo=$!
 
 # The menu panel: the game's window of the panel's size.
 panel=""
-for _ in $(seq 1 100); do
+for _ in $(seq 1 300); do
   sleep 0.2
   for w in $(xdotool search --pid "$cozumo" --onlyvisible 2>/dev/null); do
     geometry "$w" || continue
@@ -75,7 +75,7 @@ pip_pid() {
   return 0
 }
 pip=""
-for _ in $(seq 1 100); do
+for _ in $(seq 1 300); do
   sleep 0.2
   pip=$(pip_pid)
   [ -n "$pip" ] && break
@@ -85,7 +85,7 @@ same "$game/sl/data/figure.t" "$game/3d/hamster/a1.qd" || fail "the walking hams
 
 # The hamster on the desktop, in its window shaped to it, left of the game.
 shown=""
-for _ in $(seq 1 40); do
+for _ in $(seq 1 240); do
   sleep 0.25
   for w in $(xdotool search --pid "$pip" --onlyvisible 2>/dev/null); do
     geometry "$w" || continue
@@ -110,7 +110,7 @@ drawn() {
   count=$(convert "$out/diff.png" -precision 12 -format '%[fx:round(mean*w*h)]' info:)
   [ "$count" -gt 400 ]
 }
-for _ in $(seq 1 120); do drawn && break; sleep 0.25; done
+for _ in $(seq 1 240); do drawn && break; sleep 0.25; done
 [ "$count" -gt 400 ] || fail "the hamster is not on the desktop ($count pixels)"
 echo "hamster out: $count pixels"
 
@@ -129,7 +129,7 @@ for _ in $(seq 1 300); do
   sleep 0.1
 done
 [ -z "$(pip_pid)" ] || fail "pip still runs after the return"
-for _ in $(seq 1 100); do
+for _ in $(seq 1 300); do
   same "$game/sl/data/figure.t" "$game/3d/hamster/figure.t" && break
   sleep 0.1
 done

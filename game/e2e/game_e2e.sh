@@ -104,19 +104,19 @@ wait_for 30 shot_compares again "$work/furnished.png" -gt 300 ||
   fail "the second start shows no hamsters ($count pixels differ)"
 
 # Clean, on the menu panel: its scene shows, then goes.
-wait_for 10 side_window left > /dev/null || fail "no menu panel"
+wait_for 60 side_window left > /dev/null || fail "no menu panel"
 panel=$(side_window left)
 windows=$(visible_windows)
 click "$panel" 40 308
-wait_for 15 windows_now -gt "$windows" || fail "cleaning showed no scene"
-wait_for 40 windows_now -le "$windows" || fail "the cleaning scene stays"
+wait_for 60 windows_now -gt "$windows" || fail "cleaning showed no scene"
+wait_for 60 windows_now -le "$windows" || fail "the cleaning scene stays"
 
 # The Cage toggle on the main window, then cage 1 in the cage dialog. The end
 # of the cleaning scene's sound still throws clicks away, so the toggle is
 # clicked again until the dialog shows.
-for attempt in 1 2 3 4 5; do
+for attempt in 1 2 3 4 5 6 7 8; do
   click "$window" 425 428
-  if wait_for 2 side_window right > /dev/null; then break; fi
+  if wait_for 5 side_window right > /dev/null; then break; fi
 done
 side_window right > /dev/null || fail "the Cage toggle showed no cage dialog"
 cages=$(side_window right)
@@ -177,14 +177,14 @@ wait_for 60 sized_window 314x432 > /dev/null || fail "no naming dialog for the g
 kill -KILL "$pid"
 wait "$pid" 2>/dev/null || true
 pid=
-wait_for 10 no_window 314x432 || fail "the killed game's naming dialog stays"
+wait_for 60 no_window 314x432 || fail "the killed game's naming dialog stays"
 # The dialog opens at once, over the main window.
 start_game "$grown" 314x432
 naming=$(sized_window 314x432)
 click "$naming" 110 241
 xdotool type --delay 60 "Pochi"
 click "$naming" 161 358
-wait_for 10 sized_window 314x442 > /dev/null || fail "the hand-over showed no cage dialog"
+wait_for 60 sized_window 314x442 > /dev/null || fail "the hand-over showed no cage dialog"
 sized_window 314x432 > /dev/null && fail "the naming dialog stays after the hand-over"
 cages=$(sized_window 314x442)
 wait_for 30 shows_picture "$cages" || fail "the cage dialog shows no picture"

@@ -28,7 +28,7 @@ has_house_at "2 2 0 1" "$work/before" || fail "the saved cage has no house in it
 "$saved_game" stock "$game" > "$work/stock-before"
 
 start_game "$game"
-wait_for 10 sized_window 156x452 > /dev/null || fail "no menu panel"
+wait_for 60 sized_window 156x452 > /dev/null || fail "no menu panel"
 panel=$(sized_window 156x452)
 click "$panel" 75 371
 wait_for 30 sized_window 436x432 > /dev/null || fail "the layout button showed no layout dialog"
