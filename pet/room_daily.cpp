@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <optional>
 
 #include "pet/csv_table.h"
 #include "pet/data_file.h"
@@ -26,9 +28,18 @@ constexpr int kWeakFactorRow = 11;
 // Columns of the pra table's row of daily changes.
 enum PraColumn { kPraIntimacy = 0, kPraHunger, kPraSanitation, kPraMotion, kPraStress, kPraParam400 };
 constexpr int kPraRow = 1;
+// The row of the values the drift settles at; an empty cell, or no row,
+// drifts on to the limit.
+constexpr int kPraSettleRow = 2;
 
-int Drifted(int value, int changePerDay, int days) {
-  return SaturateToInt(value + static_cast<std::int64_t>(changePerDay) * days);
+// A value with a settling point moves toward it by the day's change, from
+// either side, and stops there: left alone a hamster grows shy, idle and
+// tense, but not without end.
+int Drifted(int value, int changePerDay, int days, std::optional<int> settle = std::nullopt) {
+  if (!settle) return SaturateToInt(value + static_cast<std::int64_t>(changePerDay) * days);
+  const std::int64_t step = std::abs(std::int64_t{changePerDay}) * days;
+  const std::int64_t gap = std::int64_t{*settle} - value;
+  return SaturateToInt(value + std::clamp(gap, -step, step));
 }
 
 }  // namespace
@@ -81,6 +92,7 @@ void CRoom::DailyDrift(int days) {
   CsvTable pra;
   ReadDataTable(pra, "pra");
   const auto change = [&pra](int column) { return CsvCellInt(kPraRow, column, pra); };
+  const auto settle = [&pra](int column) { return CsvCellNumber(kPraSettleRow, column, pra); };
 
   // The hunger each starving hamster would drift to, set aside until the
   // trays have been shared out.
@@ -88,18 +100,18 @@ void CRoom::DailyDrift(int days) {
   int hungerAside[kRoomSlots] = {};
   int starvingCount = 0;
   // Everything but hunger drifts at once; the drifted hunger is returned.
-  const auto drift = [&change, days](CHamsterRecord& record) {
-    record.SetIntimacy(Drifted(record.GetIntimacy(), change(kPraIntimacy), days));
-    record.SetMotion(Drifted(record.GetMotion(), change(kPraMotion), days));
-    record.SetStress(Drifted(record.GetStress(), change(kPraStress), days));
-    record.SetParam400(Drifted(record.GetParam400(), change(kPraParam400), days));
-    return Drifted(record.GetHunger(), change(kPraHunger), days);
+  const auto drift = [&change, &settle, days](CHamsterRecord& record) {
+    record.SetIntimacy(Drifted(record.GetIntimacy(), change(kPraIntimacy), days, settle(kPraIntimacy)));
+    record.SetMotion(Drifted(record.GetMotion(), change(kPraMotion), days, settle(kPraMotion)));
+    record.SetStress(Drifted(record.GetStress(), change(kPraStress), days, settle(kPraStress)));
+    record.SetParam400(Drifted(record.GetParam400(), change(kPraParam400), days, settle(kPraParam400)));
+    return Drifted(record.GetHunger(), change(kPraHunger), days, settle(kPraHunger));
   };
   for (auto& slot : m_pSlots) {
     if (!slot) continue;
     CHamsterRecord& record = slot->GetRecord();
     // The cage gets dirtier by every hamster in it.
-    SetSanitation(Drifted(m_nSanitation, change(kPraSanitation), days));
+    SetSanitation(Drifted(m_nSanitation, change(kPraSanitation), days, settle(kPraSanitation)));
     const int hunger = drift(record);
     if (hunger <= 1) {
       starving[starvingCount] = &record;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -388,11 +389,43 @@ TEST_F(GameTablesTest, LifeCycleValuesMakeAPlausibleLife) {
   EXPECT_GE((sanitation.high - sanitation.low) / (-2 * CsvCellInt(1, 2, drift)), 4);
 
   // A week away from a clean cage with full trays and the bottle: a pair has
-  // dirtied it for seven days, and the hamsters are hungry, idle and a little
-  // stressed; the care shows still, far above neglect.
-  const int weekAway = health(sanitation.high + 7 * 2 * CsvCellInt(1, 2, drift), 25, 25, 40);
-  EXPECT_GE(weekAway, 70) << "a week's absence after good care";
-  EXPECT_GE(weekAway, neglected + 40);
+  // dirtied it for seven days, on top of the seeds spilt by the snacks given
+  // on leaving, and the hamsters are hungry, idle and a little stressed. The
+  // care still shows in full: health stays within good care's band, while a
+  // week of neglect (a dirty cage, otherwise the same hamsters) is under 30.
+  const CsvTable care = Load("button");
+  const int snackDirt = CsvCellInt(7, 3, care);
+  const int weekAwaySanitation = sanitation.high + 7 * 2 * CsvCellInt(1, 2, drift) + 2 * snackDirt;
+  const int weekAway = health(weekAwaySanitation, 25, 30, 60);
+  EXPECT_GE(weekAway, 80) << "a week's absence after good care";
+  EXPECT_LT(health(0, 25, 30, 60), 30) << "a week of neglect";
+  EXPECT_GT(health(92, 70, 60, 26), weekAway) << "a daily player's cage is healthier still";
+}
+
+// Left alone, closeness, activity and calm settle inside their range instead
+// of sinking to a bound: pra's third row. Hunger and dirt have no such value,
+// since starving and a filthy cage must come to their end. An absent player's
+// hamster settles below every coat's step, so it passes on only its own.
+TEST_F(GameTablesTest, LeftAloneAHamsterSettlesInsideItsRange) {
+  const CsvTable drift = Load("pra");
+  struct Column {
+    int column;       // of pra
+    int limitColumn;  // of max_min
+    bool settles;
+  } const columns[] = {{0, 1, true}, {1, 2, false}, {2, 7, false}, {3, 3, true}, {4, 4, true}};
+  for (const Column& c : columns) {
+    SCOPED_TRACE(c.column);
+    const std::optional<int> settle = CsvCellNumber(2, c.column, drift);
+    ASSERT_EQ(settle.has_value(), c.settles);
+    if (!settle) continue;
+    const Limits limits = LimitsOf(c.limitColumn);
+    EXPECT_GT(*settle, limits.low + 10);
+    EXPECT_LT(*settle, limits.high - 10);
+  }
+  const CsvTable child = Load("ChildTexture");
+  for (int r = 1; r < CsvRowCount(child); ++r) {
+    EXPECT_LT(*CsvCellNumber(2, 0, drift), CsvCellInt(r, 3, child)) << "row " << r;
+  }
 }
 
 TEST(TableSourceTest, BuildsScrambledCrlfLinesWithAClosingLine) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "life_fixture.h"
@@ -84,6 +85,43 @@ TEST_F(DailyTest, DriftMovesEveryParameterByTheDaysPassed) {
   EXPECT_EQ(a.GetStress(), 60);
   EXPECT_EQ(a.GetParam400(), 50);
   EXPECT_EQ(a.GetVitality(), 100);
+}
+
+// pra's third row: the value each drift settles at, reached from either side
+// at the day's rate and never passed; an empty cell drifts on to the limit.
+TEST_F(DailyTest, ADriftWithASettlingValueStopsThere) {
+  WriteTable("pra", {"intimacy,hunger,sanitation,motion,stress,param400", "-2,-20,-8,-4,5,0", "45,,,60,70,"});
+  struct Case {
+    int days;
+    int start;  // intimacy, motion and stress of the hamster
+    int intimacy, motion, stress, sanitation;
+  } const cases[] = {
+      {1, 50, 48, 54, 55, 52},   // toward 45, 60 and 70 by a day's step
+      {2, 50, 46, 58, 60, 44},
+      {3, 50, 45, 60, 65, 36},   // intimacy and motion have settled
+      {10, 50, 45, 60, 70, 0},   // every settling value reached, sanitation at its limit
+      {1, 45, 45, 49, 50, 52},   // at its settling value intimacy stays
+      {2, 80, 76, 72, 70, 44},   // from above, each moves down toward its value
+      {5, 10, 20, 30, 35, 20},   // and from below, up
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.days << " days from " << c.start);
+    CRoom room(2);
+    CHamsterRecord& a = AddHamster(room, 1, "s");
+    a.SetIntimacy(c.start);
+    a.SetMotion(c.start);
+    a.SetStress(c.start);
+    a.SetHunger(100);
+    room.SetSanitation(60);
+    room.DailyDrift(c.days);
+    EXPECT_EQ(a.GetIntimacy(), c.intimacy);
+    EXPECT_EQ(a.GetMotion(), c.motion);
+    EXPECT_EQ(a.GetStress(), c.stress);
+    EXPECT_EQ(room.GetSanitation(), c.sanitation);
+    EXPECT_EQ(a.GetHunger(), std::max(0, 100 - 20 * c.days)) << "no settling value: on to the limit";
+    EXPECT_EQ(a.GetParam400(), 50);
+    room.TakeHamster(0);
+  }
 }
 
 TEST_F(DailyTest, EachHamsterDirtiesTheCageAndAnEmptyCageStaysAsItIs) {

@@ -7,6 +7,9 @@
 //
 //   life_sim [--pattern daily|running|weekly] [--regime well|average|neglected|all]
 //            [--seeds N] [--days N] [--visit MINUTES] [--tick MS] [--pairs N] [--game DIR]
+//            [--deaths yes]
+//
+// --deaths lists every death with the hamster's last sampled day.
 
 #include <algorithm>
 #include <cctype>
@@ -73,6 +76,7 @@ struct Options {
   // Cages that hold a pair at the start; the others wait for the young.
   int pairs = kRoomCount;
   fs::path game = COZUMO_GAME_DIR;
+  bool listDeaths = false;
 };
 
 const char* Name(Pattern p) {
@@ -128,6 +132,9 @@ struct Figures {
   // their parameters summed.
   double found = 0;
   double foundSum[kParamCount] = {};
+  // Health found a week after the start, when neglect must already show.
+  double foundWeekIn = 0;
+  double healthWeekIn = 0;
   std::map<std::string, ActionStats> actions;
   double watchedTicks = 0;
   double sounds = 0;
@@ -335,12 +342,15 @@ class Life {
   // The player's care on a visit (or, left running, at the evening look).
   void Care() {
     ++m_visits;
+    const bool weekIn = (m_clock.Now() - kFirstDay) / kDay == 7;
     for (int cage = 0; cage < kRoomCount; ++cage) {
       for (int slot = 0; slot < kRoomSlots; ++slot) {
         const CHamsterFigure* h = theApp.GetRoomHamster(cage, slot);
         if (h == nullptr) continue;
         m_figures.found += 1;
         for (int k = 0; k < kParamCount; ++k) m_figures.foundSum[k] += GetParam(h->GetRecord(), k);
+        m_figures.foundWeekIn += weekIn;
+        if (weekIn) m_figures.healthWeekIn += h->GetRecord().GetHealth();
       }
     }
     // A player who finds a hamster gone brings it home (left running, one
@@ -413,10 +423,25 @@ class Life {
     }
     for (const auto& [key, birth] : m_alive) {
       if (!alive.count(key) && !(g_pWalkingHamster && key.rfind(g_pWalkingHamster->GetRecord().GetFolder() + "@", 0) == 0)) {
-        m_figures.lifespans.push_back(static_cast<double>(m_clock.Now() - birth) / kDay);
+        const double lifespan = static_cast<double>(m_clock.Now() - birth) / kDay;
+        m_figures.lifespans.push_back(lifespan);
+        if (m_options.listDeaths) PrintDeath(key, lifespan);
       }
     }
     m_alive = alive;
+  }
+
+  void PrintDeath(const std::string& key, double lifespan) const {
+    const auto last = m_lastDay.find(key);
+    std::printf("death on day %.1f at %.1f days", static_cast<double>(m_clock.Now() - kFirstDay) / kDay, lifespan);
+    if (last != m_lastDay.end()) {
+      const LastDay& d = last->second;
+      std::printf(", cage %d; its last day: vitality %d, intimacy %d, hunger %d, motion %d, stress %d, health %d, "
+                  "sanitation %d, full trays %d",
+                  d.cage, d.vitality, d.params[0], d.params[1], d.params[2], d.params[3], d.params[4], d.params[6],
+                  d.fullTrays);
+    }
+    std::printf("\n");
   }
 
   void CountBaby(int coat) {
@@ -440,6 +465,11 @@ class Life {
         const CHamsterFigure* h = theApp.GetRoomHamster(cage, slot);
         if (h == nullptr) continue;
         const CHamsterRecord& r = h->GetRecord();
+        LastDay& last = m_lastDay[r.GetFolder() + "@" + std::to_string(r.GetBirth())];
+        last.cage = cage;
+        last.vitality = r.GetVitality();
+        last.fullTrays = theApp.GetRoom(cage)->CountFullTrays();
+        for (int k = 0; k < kParamCount; ++k) last.params[k] = GetParam(r, k);
         m_figures.hamsterDays += 1;
         const bool unshown = cage != kWatchedCage;
         m_figures.unshownDays += unshown;
@@ -463,6 +493,13 @@ class Life {
   ButtonEventTable m_events;
   Limits m_limits{};
   std::map<std::string, std::int64_t> m_alive;
+  struct LastDay {
+    int cage = 0;
+    int vitality = 0;
+    int fullTrays = 0;
+    int params[kParamCount] = {};
+  };
+  std::map<std::string, LastDay> m_lastDay;
   std::set<std::string> m_wasMother;
   std::map<std::string, double> m_lastLitter;
   int m_babies[kRoomCount] = {};
@@ -521,6 +558,7 @@ void Print(const Options& options, Regime regime, const Figures& f) {
       if (k == 5) continue;  // parameter 400 means nothing
       std::printf(" %s %.0f", kParams[k], f.foundSum[k] / f.found);
     }
+    if (f.foundWeekIn > 0) std::printf("; health a week in %.0f", f.healthWeekIn / f.foundWeekIn);
     std::printf("\n");
   }
   if (f.watchedTicks > 0) {
@@ -564,6 +602,8 @@ bool ParseOptions(int argc, char** argv, Options& o) {
       o.pairs = std::clamp(std::atoi(value.c_str()), 1, kRoomCount);
     } else if (key == "--game") {
       o.game = value;
+    } else if (key == "--deaths") {
+      o.listDeaths = value == "yes";
     } else {
       return false;
     }
@@ -595,7 +635,7 @@ int main(int argc, char** argv) {
   if (!ParseOptions(argc, argv, options)) {
     std::fprintf(stderr,
                  "usage: life_sim [--pattern daily|running|weekly] [--regime well|average|neglected|all] "
-                 "[--seeds N] [--days N] [--visit MINUTES] [--tick MS] [--pairs N] [--game DIR]\n");
+                 "[--seeds N] [--days N] [--visit MINUTES] [--tick MS] [--pairs N] [--game DIR] [--deaths yes]\n");
     return 2;
   }
   const fs::path folder = MakeScratchFolder(options.game);
