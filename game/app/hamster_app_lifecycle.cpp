@@ -109,10 +109,11 @@ bool CHamsterApp::InitInstance() {
   PlaceGameDialogs(*this);
   ShowMainWindows(ShowCommand::Show);
   m_pMainFrame->setFocus();
-  // The game's hamsters fill it: the player learns that more wait and how to
-  // make room (they load at a start that finds room).
-  if (m_bHamstersLeftOnDisk) MessageBoxId(kStrNoRoomForNew, platform::kButtonsOk);
   OnIdle(kFirstTickCount);
+  // The game's hamsters fill it: the player learns, over the cage drawn,
+  // that more wait and how to make room (they load at a start that finds
+  // room).
+  if (m_bHamstersLeftOnDisk) MessageBoxId(kStrNoRoomForNew, platform::kButtonsOk);
   platform::RegisterPipFileType(QImage(QStringLiteral(":/icons/128.png")));
 
   RunStartUpDay();
