@@ -15,8 +15,6 @@ const UvRect kPost = SheetBlock(0, 0, 1, 2);
 const UvRect kBar = SheetBlock(1, 0, 1, 1);
 const UvRect kFoot = SheetBlock(1, 1, 1, 1);
 const UvRect kSlats = SheetBlock(2, 0, 2, 1);
-const UvRect kSpokes = SheetBlock(2, 1, 2, 2);
-const UvRect kAxle = SheetBlock(0, 2, 1, 1);
 const UvRect kRope = SheetBlock(1, 2, 1, 1);
 const UvRect kSeatTop = SheetBlock(0, 3, 2, 1);
 const UvRect kSeatSide = SheetBlock(2, 3, 2, 1);
@@ -27,36 +25,52 @@ BacModel BuildPlayThingModel()
 {
     MeshBuilder mesh;
     const int frame = mesh.AddBone(play_bone::kFrame, -1, {0, 0, 0}, {0, 100, 0}, {0, 0, 100});
-    const int wheel = mesh.AddBone(play_bone::kWheel, frame, {0, kWheelAxleY, 0}, {100, kWheelAxleY, 0},
+    const int wheel = mesh.AddBone(play_bone::kWheel, frame, {0, kWheelAxleY, 0}, {0, kWheelAxleY, 100},
                                    {0, kWheelAxleY + 100, 0});
     const int swing = mesh.AddBone(play_bone::kSwing, frame, {0, kSwingPivotY, 0}, {0, kSwingPivotY - 100, 0},
                                    {0, kSwingPivotY, 100});
-    for (double x : {-215.0, 215.0}) {
-        mesh.AddBox(frame, {x, 320, 0}, {18, 310, 18}, Mat3{}, {kPost, kPost, kBar, kBar, kPost, kPost});
-        mesh.AddBox(frame, {x, 12, 0}, {28, 12, 160}, Mat3{}, kFoot);
+    // A post at each corner, out of the wheel's and the hamster's way, a rail
+    // along each side and the top bar across, which the swing hangs from.
+    constexpr double kPostZ = kWheelHalfDepth + 20.0;
+    for (double x : {-kStandX, kStandX}) {
+        for (double z : {-kPostZ, kPostZ}) {
+            mesh.AddBox(frame, {x, kSwingPivotY / 2, z}, {12, kSwingPivotY / 2, 12}, Mat3{},
+                        {kPost, kPost, kBar, kBar, kPost, kPost});
+            mesh.AddBox(frame, {x, 8, z}, {12, 8, 20}, Mat3{}, kFoot);
+        }
+        mesh.AddBox(frame, {x, kSwingPivotY + 4, 0}, {12, 16, kPostZ + 12}, Mat3{}, kBar);
     }
-    mesh.AddBox(frame, {0, kSwingPivotY + 4, 0}, {240, 16, 18}, Mat3{}, kBar);
+    mesh.AddBox(frame, {0, kSwingPivotY + 4, 0}, {kStandX - 12, 16, 18}, Mat3{}, kBar);
 
     // The wheel and the swing are keyed: one variant's texture leaves each out.
+    // The wheel is its band alone, a ring of slats open at both faces.
     const int wheelFirst = mesh.PolygonCount();
-    mesh.AddCylinder(wheel, {-kWheelHalfWidth, kWheelAxleY, 0}, {kWheelHalfWidth, kWheelAxleY, 0}, kWheelRadius,
-                     kWheelRadius, 16, kSlats, kSpokes);
-    const int wheelBand = mesh.PolygonCount();
-    mesh.AddCylinder(wheel, {-200, kWheelAxleY, 0}, {200, kWheelAxleY, 0}, 14, 14, 6, kAxle, kAxle);
+    for (int slat = 0; slat < kWheelSlats; ++slat) {
+        const auto at = [](int i, double z) {
+            const double a = 2.0 * kPi * i / kWheelSlats;
+            return Vec3{kWheelRadius * std::sin(a), kWheelAxleY - kWheelRadius * std::cos(a), z};
+        };
+        const double u0 = static_cast<double>(slat) / kWheelSlats, u1 = static_cast<double>(slat + 1) / kWheelSlats;
+        mesh.AddQuad(wheel,
+                     {at(slat, -kWheelHalfDepth), at(slat + 1, -kWheelHalfDepth), at(slat + 1, kWheelHalfDepth),
+                      at(slat, kWheelHalfDepth)},
+                     {{{kSlats.U(u0), kSlats.V(0)}, {kSlats.U(u1), kSlats.V(0)}, {kSlats.U(u1), kSlats.V(1)},
+                       {kSlats.U(u0), kSlats.V(1)}}},
+                     Vec3{0, kWheelAxleY, 0} - at(slat, 0) - at(slat + 1, 0) + Vec3{0, kWheelAxleY, 0});
+    }
     const int swingFirst = mesh.PolygonCount();
-    for (double x : {-165.0, 165.0})
+    for (double x : {-kSwingRopeX, kSwingRopeX})
         mesh.AddBox(swing, {x, (kSwingPivotY + kSwingSeatY) / 2, 0}, {5, (kSwingPivotY - kSwingSeatY) / 2, 5}, Mat3{},
                     kRope);
-    mesh.AddBox(swing, {0, kSwingSeatY - 14, 0}, {185, 14, 110}, Mat3{},
+    mesh.AddBox(swing, {0, kSwingSeatY - 12, 0}, {kSwingRopeX + 10, 12, 150}, Mat3{},
                 {kSeatSide, kSeatSide, kSeatTop, kSeatSide, kSeatSide, kSeatSide});
-    // The band is open slats and spokes: drawn from inside too, so the far
-    // half shows through the near one.
-    return BuildModel(mesh, {{wheelFirst, wheelBand, kPolyKeyed | kPolyDoubleSided},
-                             {wheelBand, swingFirst, kPolyKeyed},
+    // The band is open slats: drawn from inside too, so the far half shows
+    // through the near one.
+    return BuildModel(mesh, {{wheelFirst, swingFirst, kPolyKeyed | kPolyDoubleSided},
                              {swingFirst, mesh.PolygonCount(), kPolyKeyed}});
 }
 
-void SpinWheel(Pose& pose, double degrees) { pose.Turn(play_bone::kWheel, {1, 0, 0}, degrees); }
+void SpinWheel(Pose& pose, double degrees) { pose.Turn(play_bone::kWheel, {0, 0, 1}, degrees); }
 
 void SwaySwing(Pose& pose, double degrees) { pose.Turn(play_bone::kSwing, {1, 0, 0}, -degrees); }
 
@@ -83,21 +97,6 @@ RgbPicture PlayTexture(const PlayPalette& colours, bool wheel, uint32_t seed)
                        slat % 2 == 0 ? colours.part : Shade(colours.part, 0.9));
         paint.Rect(band.x0, band.y0, band.x1, band.Y(0.08), colours.accent);
         paint.Rect(band.x0, band.Y(0.92), band.x1, band.y1, colours.accent);
-        // The side discs: a rim, six spokes and a hub; the rest is open.
-        const PixelBox disc = BoxOf(kSpokes);
-        const double cx = disc.X(0.5), cy = disc.Y(0.5), r = disc.Width() * 0.5;
-        paint.Shape(disc.x0, disc.y0, disc.x1, disc.y1,
-                    [&](double x, double y) {
-                        const double d = std::hypot(x - cx, y - cy);
-                        return d <= r && d >= r - 4.5;
-                    },
-                    colours.accent);
-        for (int spoke = 0; spoke < 6; ++spoke) {
-            const double a = kPi * spoke / 3;
-            paint.Line({cx, cy}, {cx + std::cos(a) * (r - 2), cy + std::sin(a) * (r - 2)}, 2.6, colours.accent);
-        }
-        paint.Ellipse(cx, cy, 6, 6, Shade(colours.accent, 0.8));
-        PaintSwatch(sheet, kAxle, {176, 180, 188}, seed + 3, 0.03);
     } else {
         PaintSwatch(sheet, kRope, {204, 170, 120}, seed + 4, 0.1);
         PaintSwatch(sheet, kSeatTop, colours.part, seed + 5, 0.06);

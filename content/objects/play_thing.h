@@ -27,22 +27,33 @@ inline const std::string kWheel = "play_wheel";  // turns about its axle (model 
 inline const std::string kSwing = "play_swing";  // swings about the top bar (model X)
 }  // namespace play_bone
 
-// Where the hamster goes, in the model's space (the object's cell floor is y = 0):
-// running inside the wheel at the wheel's bottom along Z, sitting on the seat.
-// While the action plays the room turns the play thing by 1.57, as it turns
-// hamsters, so the model's axes and the hamster's agree.
+// Where the hamster goes, in the model's space (the object's cell floor is y = 0).
+// It walks in and out along Z, the way the thing faces, between the stand's
+// sides: through the wheel's open faces, or onto the swing's seat, which rests
+// at the floor. It runs inside the wheel across Z, turned a quarter, and sits
+// on the seat facing along Z. While the action plays the room turns the play
+// thing by 1.57, as it turns hamsters, so the model's axes and the hamster's
+// agree.
 namespace play_place {
-inline constexpr double kWheelAxleY = 310.0;
-inline constexpr double kWheelRadius = 290.0;
-inline constexpr double kWheelFloorY = kWheelAxleY - kWheelRadius;  // 20
-inline constexpr double kWheelHalfWidth = 175.0;
-inline constexpr double kSwingPivotY = 620.0;
-inline constexpr double kSwingSeatY = 150.0;  // top of the seat
+// The wheel: a ring of slats about an axle along Z, open at both faces, hung
+// under the top bar. Its lowest slats lie a little below the floor, so the paws
+// of a hamster walking through keep above them.
+inline constexpr double kWheelRadius = 330.0;
+inline constexpr double kWheelFloorY = -55.0;
+inline constexpr double kWheelAxleY = kWheelFloorY + kWheelRadius;
+inline constexpr double kWheelHalfDepth = 220.0;
+inline constexpr int kWheelSlats = 20;
+// The stand: a post at each corner, out of the wheel's and the hamster's way,
+// and the top bar the swing hangs from.
+inline constexpr double kStandX = 335.0;
+inline constexpr double kSwingPivotY = 625.0;
+inline constexpr double kSwingRopeX = 205.0;
+inline constexpr double kSwingSeatY = -4.0;  // top of the seat
 }  // namespace play_place
 
 BacModel BuildPlayThingModel();
 
-// Adds a turn of the wheel; positive degrees carry its bottom towards -Z.
+// Adds a turn of the wheel; positive degrees carry its bottom towards +X.
 void SpinWheel(Pose& pose, double degrees);
 // Adds a swing; positive degrees carry the seat towards +Z.
 void SwaySwing(Pose& pose, double degrees);

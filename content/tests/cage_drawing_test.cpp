@@ -347,4 +347,246 @@ TEST_F(CageDrawingTest, AHamsterAtTheBottleKeepsItsHeadOutOfTheGlassAndDrinksAtT
   EXPECT_TRUE(m_messages.Log().empty());
 }
 
+// The play thing: a wheel to run in (variant 1) or a swing to sway on
+// (variant 2) on one stand; a hamster walks in and out between the stand's
+// sides along the way the thing faces.
+constexpr int kPlayThingTypes[] = {801, 802};
+constexpr int kWheelType = 801;
+const std::initializer_list<const char*> kHamsterBones = {"body",   "head",   "ear_l",  "ear_r", "tail",
+                                                          "leg_fl", "leg_fr", "leg_bl", "leg_br"};
+
+using Faces = std::vector<std::vector<CVector3>>;
+
+// The posed polygons the bone carries, gathered into pieces whose polygons
+// share corners: each box of a stand or a seat is one closed convex piece.
+std::vector<Faces> PiecesOf(CModel& model, const char* boneName) {
+  const int bone = BoneIndex(model, boneName);
+  if (bone < 0) return {};
+  std::vector<int> carried(static_cast<std::size_t>(model.GetVertexCount()), 0);
+  for (const int index : model.GetBone(bone).m_indices) carried[static_cast<std::size_t>(index)] = 1;
+  std::vector<std::vector<CVector3>> polygons;
+  for (int p = 0; p < model.GetPolygonCount(); ++p) {
+    const ModelPolygon& polygon = model.GetPolygon(p);
+    std::vector<CVector3> corners;
+    for (int c = 0; c < polygon.cornerCount; ++c) {
+      const int vertex = polygon.corners[c].vertex;
+      if (!carried[static_cast<std::size_t>(vertex)]) break;
+      corners.push_back(WorldPoint(model, bone, model.GetVertices()[vertex]));
+    }
+    if (corners.size() >= 3 && corners.size() == static_cast<std::size_t>(polygon.cornerCount)) polygons.push_back(corners);
+  }
+  // Polygons sharing a corner's place belong to one piece.
+  std::vector<std::size_t> piece(polygons.size());
+  for (std::size_t i = 0; i < piece.size(); ++i) piece[i] = i;
+  const auto root = [&piece](std::size_t i) {
+    while (piece[i] != i) i = piece[i] = piece[piece[i]];
+    return i;
+  };
+  for (std::size_t i = 0; i < polygons.size(); ++i) {
+    for (std::size_t j = i + 1; j < polygons.size(); ++j) {
+      const bool touch = std::ranges::any_of(polygons[i], [&](const CVector3& a) {
+        return std::ranges::any_of(polygons[j], [&](const CVector3& b) { return Length(a - b) < 0.5f; });
+      });
+      if (touch) piece[root(j)] = root(i);
+    }
+  }
+  std::vector<Faces> pieces;
+  std::vector<int> slot(polygons.size(), -1);
+  for (std::size_t i = 0; i < polygons.size(); ++i) {
+    int& own = slot[root(i)];
+    if (own < 0) {
+      own = static_cast<int>(pieces.size());
+      pieces.emplace_back();
+    }
+    pieces[static_cast<std::size_t>(own)].push_back(polygons[i]);
+  }
+  return pieces;
+}
+
+// The wheel's band: a ring of flat slats about a level axle, open at both
+// faces.
+struct Band {
+  CVector3 centre;
+  CVector3 axis;
+  float radius = 0.0f;       // at the slats' edges
+  float innerRadius = 0.0f;  // at the slats' middles
+  float halfDepth = 0.0f;
+
+  float Along(const CVector3& p) const { return Dot(p - centre, axis); }
+  float Across(const CVector3& p) const { return Length((p - centre) - axis * Along(p)); }
+};
+
+Band BandOf(CModel& model) {
+  const std::vector<Faces> pieces = PiecesOf(model, "play_wheel");
+  Band band;
+  std::vector<CVector3> corners;
+  for (const Faces& faces : pieces)
+    for (const auto& face : faces) corners.insert(corners.end(), face.begin(), face.end());
+  if (corners.empty()) return band;
+  CVector3 low = corners[0], high = corners[0];
+  for (const CVector3& c : corners) {
+    low = {std::min(low.x, c.x), std::min(low.y, c.y), std::min(low.z, c.z)};
+    high = {std::max(high.x, c.x), std::max(high.y, c.y), std::max(high.z, c.z)};
+  }
+  band.centre = (low + high) * 0.5f;
+  // The rims lie across the axle: along it the corners take two places only.
+  std::set<int> xs, zs;
+  for (const CVector3& c : corners) {
+    xs.insert(static_cast<int>(std::lround(c.x)));
+    zs.insert(static_cast<int>(std::lround(c.z)));
+  }
+  band.axis = xs.size() < zs.size() ? CVector3{1, 0, 0} : CVector3{0, 0, 1};
+  band.halfDepth = 0.5f * Dot(high - low, band.axis);
+  band.innerRadius = 1e9f;
+  for (const Faces& faces : pieces) {
+    for (const auto& face : faces) {
+      CVector3 middle;
+      for (const CVector3& c : face) {
+        middle = middle + c;
+        band.radius = std::max(band.radius, band.Across(c));
+      }
+      band.innerRadius = std::min(band.innerRadius, band.Across(middle * (1.0f / static_cast<float>(face.size()))));
+    }
+  }
+  return band;
+}
+
+// The solid parts a hamster must keep out of: the stand's and, on the
+// swing, the ropes and the seat.
+std::vector<Faces> SolidPartsOf(CModel& model, int type) {
+  std::vector<Faces> solids = PiecesOf(model, "play_frame");
+  if (type != kWheelType) {
+    const std::vector<Faces> swing = PiecesOf(model, "play_swing");
+    solids.insert(solids.end(), swing.begin(), swing.end());
+  }
+  return solids;
+}
+
+// What of a posed hamster lies where it must not at a play thing: the
+// deepest point inside a solid part, and how many points lie within the
+// wheel's depth but not inside its band.
+struct PlayThingClash {
+  float deepest = -1e9f;
+  int outsideBand = 0;
+  std::string first;
+
+  void Check(const std::vector<CVector3>& hamster, const std::vector<Faces>& solids, const Band* band, int frame) {
+    for (const CVector3& p : hamster) {
+      for (const Faces& solid : solids) deepest = std::max(deepest, ConvexDepth(solid, p));
+      // Slats are this far apart at most: a point within them has crossed them.
+      constexpr float kSlatsGap = 5.0f;
+      if (band != nullptr && std::fabs(band->Along(p)) <= band->halfDepth + kSlatsGap &&
+          band->Across(p) >= band->innerRadius - kSlatsGap) {
+        if (outsideBand++ == 0) {
+          const CVector3 q = p - band->centre;
+          first = "frame " + std::to_string(frame) + " at across " + std::to_string(band->Across(p)) + " (" +
+                  std::to_string(q.x) + ", " + std::to_string(q.y) + ", " + std::to_string(q.z) + ") inner " +
+                  std::to_string(band->innerRadius);
+        }
+      }
+    }
+  }
+};
+
+// A hamster walks into a wheel or under a swing along the way the thing
+// faces, from either side, and out again either way: no point of it passes
+// through the band, the stand, the ropes or the seat.
+TEST_F(CageDrawingTest, AHamsterWalkingIntoOrOutOfAPlayThingKeepsClearOfIt) {
+  for (const int type : kPlayThingTypes) {
+    for (int thingFacing = 1; thingFacing <= 4; ++thingFacing) {
+      for (const int way : {thingFacing, CRoomNavigator::Opposite(thingFacing)}) {
+        for (const bool goingIn : {true, false}) {
+          SCOPED_TRACE("type " + std::to_string(type) + " facing " + std::to_string(thingFacing) + ", walking " +
+                       std::to_string(way) + (goingIn ? " in" : " out"));
+          const GridPos cell = goingIn ? kHouseCell : CRoomNavigator::NeighbourPos(kHouseCell, way);
+          const std::string walk = WalkFacing(way);
+          CRoom room(0);
+          CHamsterFigure* walker = HamsterActingBy(room, type, thingFacing, cell, walk, way);
+          ASSERT_NE(walker, nullptr);
+          CFigure* thing = room.GetGrid().GetObjectAt(kHouseCell.x, kHouseCell.y, kHouseCell.z);
+          thing->SetFrame(0);
+          const std::vector<Faces> solids = SolidPartsOf(*thing->GetModel(), type);
+          const Band band = BandOf(*thing->GetModel());
+          PlayThingClash clash;
+          for (int frame = 0; frame < walker->GetMotion()->GetFrameCount(); ++frame) {
+            walker->SetFrame(frame);
+            clash.Check(PosedVertices(*walker->GetModel(), kHamsterBones).points, solids,
+                        type == kWheelType ? &band : nullptr, frame);
+          }
+          EXPECT_LT(clash.deepest, 2.0f) << "deepest inside the stand, ropes or seat";
+          EXPECT_EQ(clash.outsideBand, 0) << "through the band, first " << clash.first;
+        }
+      }
+    }
+  }
+  EXPECT_TRUE(m_messages.Log().empty());
+}
+
+// Running and swaying, the hamster stays within the thing all through: in
+// the wheel wholly inside the band, on the swing sitting on the seat between
+// the ropes.
+TEST_F(CageDrawingTest, AHamsterPlayingStaysWithinItsPlayThing) {
+  for (const int type : kPlayThingTypes) {
+    for (int thingFacing = 1; thingFacing <= 4; ++thingFacing) {
+      for (const int way : {thingFacing, CRoomNavigator::Opposite(thingFacing)}) {
+        std::string play = type == kWheelType ? "p-spin" : "p-sway";
+        for (int digit = 1; digit <= 4; ++digit) {
+          if (FacingAfterAction(play + "-" + std::to_string(digit)) == way) {
+            play += "-" + std::to_string(digit);
+            break;
+          }
+        }
+        SCOPED_TRACE("thing facing " + std::to_string(thingFacing) + ", " + play);
+        CRoom room(0);
+        CHamsterFigure* player = HamsterActingBy(room, type, thingFacing, kHouseCell, play, way);
+        ASSERT_NE(player, nullptr);
+        // The room's step hands the hamster's motion to the thing.
+        Drawn(room, 0);
+        CFigure* thing = room.GetGrid().GetObjectAt(kHouseCell.x, kHouseCell.y, kHouseCell.z);
+        PlayThingClash clash;
+        float farthestFromSeat = 0.0f;
+        int outsideDepth = 0;
+        std::string firstOutside;
+        for (int frame = 0; frame < player->GetMotion()->GetFrameCount(); ++frame) {
+          player->SetFrame(frame);
+          thing->SetFrame(frame);
+          const Band band = BandOf(*thing->GetModel());
+          const std::vector<CVector3> hamster = PosedVertices(*player->GetModel(), kHamsterBones).points;
+          clash.Check(hamster, SolidPartsOf(*thing->GetModel(), type), type == kWheelType ? &band : nullptr, frame);
+          if (type == kWheelType) {
+            // Running across the axle, between the turns in and out, it is
+            // wholly within the band's depth too.
+            const int frames = player->GetMotion()->GetFrameCount();
+            if (frame < frames / 4 || frame >= frames - frames / 4) continue;
+            for (const CVector3& p : hamster) {
+              if (std::fabs(band.Along(p)) > band.halfDepth && outsideDepth++ == 0) {
+                firstOutside = "frame " + std::to_string(frame) + " at " + std::to_string(band.Along(p));
+              }
+            }
+          } else {
+            // The seat is the swing's lowest piece; the hamster rests on it.
+            std::vector<Faces> swing = PiecesOf(*thing->GetModel(), "play_swing");
+            ASSERT_FALSE(swing.empty());
+            const auto lowest = [](const Faces& piece) {
+              float y = 1e9f;
+              for (const auto& face : piece)
+                for (const CVector3& c : face) y = std::min(y, c.y);
+              return y;
+            };
+            const Faces& seat = *std::ranges::min_element(swing, {}, lowest);
+            float nearest = -1e9f;
+            for (const CVector3& p : hamster) nearest = std::max(nearest, ConvexDepth(seat, p));
+            farthestFromSeat = std::max(farthestFromSeat, -nearest);
+          }
+        }
+        EXPECT_LT(clash.deepest, 2.0f) << "deepest inside the stand, ropes or seat";
+        EXPECT_EQ(clash.outsideBand, 0) << "through the band, first " << clash.first;
+        EXPECT_EQ(outsideDepth, 0) << "out of the wheel's face, first " << firstOutside;
+        EXPECT_LT(farthestFromSeat, 25.0f) << "above the seat";
+      }
+    }
+  }
+  EXPECT_TRUE(m_messages.Log().empty());
+}
+
 }  // namespace

@@ -69,27 +69,6 @@ struct Meeter {
   }
 };
 
-// How deep the point lies inside the convex shape the faces close (its
-// distance to the nearest face plane); 0 or less outside.
-float Depth(const std::vector<std::vector<CVector3>>& faces, const CVector3& point) {
-  CVector3 middle;
-  int count = 0;
-  for (const auto& face : faces) {
-    for (const CVector3& corner : face) {
-      middle = middle + corner;
-      ++count;
-    }
-  }
-  middle = middle * (1.0f / static_cast<float>(count));
-  float depth = 1e9f;
-  for (const auto& face : faces) {
-    CVector3 normal = Normalized(Cross(face[1] - face[0], face[2] - face[0]));
-    if (Dot(normal, face[0] - middle) < 0.0f) normal = normal * -1.0f;
-    depth = std::min(depth, Dot(normal, face[0] - point));
-  }
-  return depth;
-}
-
 TEST(MeetingPoses, TwoHamstersThatMeetAreNeverInsideEachOther) {
   struct Pair {
     const char* own;
@@ -122,7 +101,7 @@ TEST(MeetingPoses, TwoHamstersThatMeetAreNeverInsideEachOther) {
             const auto faces = two->Faces(BoneIndex(two->model, shape));
             for (const char* part : {"body", "head"}) {
               for (const CVector3& p : one->Points(BoneIndex(one->model, part))) {
-                const float depth = Depth(faces, p);
+                const float depth = ConvexDepth(faces, p);
                 if (depth > deepest) {
                   deepest = depth;
                   deepestFrame = frame;

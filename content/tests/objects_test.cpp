@@ -169,7 +169,8 @@ TEST_F(ObjectContentTest, EveryPlacedObjectFitsItsCell) {
   // Cells are 700 units apart with the floor at y = 0. An object stays inside
   // its own cell and under the floor plate of the level above (36 units thick);
   // a floor plate hangs below its level's floor, a ladder reaches up to the
-  // next one. Foods are never placed.
+  // next one. Foods are never placed. The wheel's band dips below its floor,
+  // so that the paws of a hamster walking through it stay above the slats.
   for (const auto& folder : fs::directory_iterator(kObjectFolder)) {
     const std::string group = folder.path().filename().string();
     if (group == "food") continue;
@@ -178,7 +179,7 @@ TEST_F(ObjectContentTest, EveryPlacedObjectFitsItsCell) {
       SCOPED_TRACE(file.path().string());
       CModel model;
       ASSERT_EQ(model.Load(file.path().string(), ModelVariant::Game), 0);
-      const float lowest = group == "yuka2" ? -36.5f : -10.0f;
+      const float lowest = group == "yuka2" ? -36.5f : group == "play" ? -55.5f : -10.0f;
       const float highest = group == "hasigo" ? 712.0f : group == "yuka2" ? 0.5f : 664.0f;
       for (int i = 0; i < model.GetVertexCount(); ++i) {
         const CVector3& p = model.GetVertices()[i];

@@ -1,7 +1,9 @@
 #pragma once
 // Where a posed model's points stand and which way a facing points: the
 // content checks ask where a motion leaves the hamster and where it looks.
+#include <algorithm>
 #include <string>
+#include <vector>
 #include "engine/model.h"
 #include "engine/motion.h"
 #include "engine/transform.h"
@@ -38,4 +40,27 @@ inline CVector3 FacingDirection(int facing)
 {
     static const CVector3 kDirection[4] = {{0, 0, -1}, {1, 0, 0}, {0, 0, 1}, {-1, 0, 0}};
     return kDirection[facing - 1];
+}
+
+// How deep the point lies inside the convex shape the faces close (its
+// distance to the nearest face plane); 0 or less outside.
+inline float ConvexDepth(const std::vector<std::vector<CVector3>>& faces, const CVector3& point)
+{
+    CVector3 middle;
+    int count = 0;
+    for (const auto& face : faces) {
+        for (const CVector3& corner : face) {
+            middle = middle + corner;
+            ++count;
+        }
+    }
+    middle = middle * (1.0f / static_cast<float>(count));
+    float depth = 1e9f;
+    for (const auto& face : faces) {
+        CVector3 normal = Normalized(Cross(face[1] - face[0], face[2] - face[0]));
+        if (Dot(normal, face[0] - middle) < 0.0f)
+            normal = normal * -1.0f;
+        depth = std::min(depth, Dot(normal, face[0] - point));
+    }
+    return depth;
 }
