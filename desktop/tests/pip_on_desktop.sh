@@ -76,16 +76,20 @@ for _ in $(seq 1 5); do
   [ -n "$px" ] || continue
   gx=$((x + px)); gy=$row
   xdotool mousemove "$gx" "$gy" mousedown 1 mousemove $((gx + 150)) $((gy + 100))
-  sleep 1
-  import -window root "$out/held.png"
-  read -r count w h x y < <(difference "$out/before.png" "$out/held.png")
+  # Held, the figure comes to hang at the pointer (a loaded machine takes its
+  # time to move it there).
+  for _ in $(seq 1 20); do
+    sleep 0.5
+    import -window root "$out/held.png"
+    read -r count w h x y < <(difference "$out/before.png" "$out/held.png")
+    if [ "$x" -le $((gx + 150)) ] && [ $((x + w)) -ge $((gx + 150)) ] &&
+       [ "$y" -le $((gy + 100 + 40)) ] && [ $((y + h)) -ge $((gy + 100 - 40)) ]; then
+      held=yes
+      break
+    fi
+  done
   xdotool mouseup 1
-  # Held, the figure hangs at the pointer.
-  if [ "$x" -le $((gx + 150)) ] && [ $((x + w)) -ge $((gx + 150)) ] &&
-     [ "$y" -le $((gy + 100 + 40)) ] && [ $((y + h)) -ge $((gy + 100 - 40)) ]; then
-    held=yes
-    break
-  fi
+  [ -n "$held" ] && break
 done
 [ -n "$held" ] || fail "a press on the hamster did not pick it up"
 kill -0 "$first" || fail "pip ended"
