@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <QScreen>
+#include <QShowEvent>
 
 #include "game/app/game_state.h"
 #include "game/app/hamster_app.h"
@@ -152,10 +153,43 @@ bool CMainFrame::Tick() {
       changed += m_screen.Update(shown, QRect(area.left, area.top, area.right - area.left, area.bottom - area.top));
     }
   }
-  // Painted at once, in this pass of the event loop, rather than posted for
-  // the next: one wake-up a tick instead of two.
-  if (!changed.isEmpty()) repaint(changed);
+  if (!changed.isEmpty()) Present(changed);
   return true;
+}
+
+void CMainFrame::Present(const QRegion& changed) {
+  if (m_view == nullptr) {
+    // Painted at once, in this pass of the event loop, rather than posted
+    // for the next: one wake-up a tick instead of two.
+    repaint(changed);
+    return;
+  }
+  ShowOnView();
+  m_view->Put(changed);
+  for (CToggleBitmapButton* toggle : {m_pToggleMain, m_pToggleCage}) {
+    if (toggle == nullptr || !toggle->isVisible()) continue;
+    const QRegion under = changed & toggle->geometry();
+    if (!under.isEmpty()) toggle->repaint(under.translated(-toggle->pos()));
+  }
+}
+
+void CMainFrame::ShowOnView() { m_view->Show(m_screen.Image(), ToggleHoles()); }
+
+std::vector<QRect> CMainFrame::ToggleHoles() const {
+  std::vector<QRect> holes;
+  for (const CToggleBitmapButton* toggle : {m_pToggleMain, m_pToggleCage}) {
+    if (toggle != nullptr && toggle->isVisible()) holes.push_back(toggle->geometry());
+  }
+  return holes;
+}
+
+void CMainFrame::showEvent(QShowEvent* event) {
+  // The window exists from the first show on.
+  if (!m_bViewTried) {
+    m_bViewTried = true;
+    m_view = platform::MakeX11PictureView(*this);
+  }
+  QWidget::showEvent(event);
 }
 
 void CMainFrame::SetToggleState(CToggleBitmapButton& toggle, bool on) {
@@ -225,6 +259,10 @@ void CMainFrame::paintEvent(QPaintEvent* event) {
   if (m_bScreenStale) {
     m_screen.Update(ShownPicture16());
     m_bScreenStale = false;
+    if (m_view != nullptr) {
+      ShowOnView();
+      m_view->Put(QRegion(m_screen.Image().rect()));
+    }
   }
   QPainter painter(this);
   const QImage& screen = m_screen.Image();

@@ -6,12 +6,15 @@
 // hamsters and owns the game's sound channels.
 
 #include <QWidget>
+#include <memory>
+#include <vector>
 
 #include "game/app/game_views.h"
 #include "game/windows/frame_sound_channels.h"
 #include "game/windows/hidden_display.h"
 #include "game/windows/screen_copy.h"
 #include "platform/core/picture16.h"
+#include "platform/qt/picture_view.h"
 
 class CRoom;
 class CToggleBitmapButton;
@@ -71,6 +74,7 @@ class CMainFrame final : public QWidget, public MainWindowView {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void PlaceToggleButtons();
@@ -80,6 +84,13 @@ class CMainFrame final : public QWidget, public MainWindowView {
   // or scene).
   void ShowWholePicture();
   const platform::Picture16& ShownPicture16() const;
+  // Shows the changed part of the screen copy: straight onto the picture
+  // view where there is one, with the toggles over it painted again; else
+  // painted through Qt.
+  void Present(const QRegion& changed);
+  // The picture view shows the screen copy, with holes for the toggles.
+  void ShowOnView();
+  std::vector<QRect> ToggleHoles() const;
 
   FrameSoundChannels m_sounds;
   CToggleBitmapButton* m_pToggleMain = nullptr;
@@ -92,4 +103,8 @@ class CMainFrame final : public QWidget, public MainWindowView {
   // The shown picture in the screen's format, as last painted.
   ScreenCopy m_screen;
   bool m_bScreenStale = true;
+  // On an X server the picture goes onto a window of the game's own inside
+  // this one; null elsewhere.
+  std::unique_ptr<platform::PictureView> m_view;
+  bool m_bViewTried = false;
 };

@@ -1,5 +1,6 @@
 #include <QGuiApplication>
 #include <QImage>
+#include <QRect>
 #include <QSysInfo>
 
 #include "platform/qt/x11_display.h"
@@ -22,27 +23,34 @@ bool DefaultScreenTakesRgb32(Display* display)
            visual->green_mask == 0x00FF00 && visual->blue_mask == 0x0000FF;
 }
 
-XImage* Rgb32Image(Display* display, QImage& picture)
+bool WindowTakesRgb32(Display* display, Window window)
 {
-    if (picture.format() != QImage::Format_RGB32 || picture.isNull()) return nullptr;
-    XImage* image = XCreateImage(display, DefaultVisual(display, DefaultScreen(display)), 24, ZPixmap, 0,
-                                 reinterpret_cast<char*>(picture.bits()), static_cast<unsigned>(picture.width()),
-                                 static_cast<unsigned>(picture.height()), 32, static_cast<int>(picture.bytesPerLine()));
-    if (!image) return nullptr;
-    if (image->bits_per_pixel != 32) {
-        ReleaseRgb32Image(image);
-        return nullptr;
-    }
-    // The pixels are in this machine's order; Xlib turns them for the server.
-    image->byte_order = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? LSBFirst : MSBFirst;
-    return image;
+    XWindowAttributes attributes;
+    return DefaultScreenTakesRgb32(display) && XGetWindowAttributes(display, window, &attributes) &&
+           attributes.depth == 24 && attributes.visual == DefaultVisual(display, DefaultScreen(display));
 }
 
-void ReleaseRgb32Image(XImage* image)
+bool PutRgb32(Display* display, Drawable target, GC gc, const QImage& picture, const QRect& part)
 {
-    if (!image) return;
+    if (picture.format() != QImage::Format_RGB32 || picture.isNull()) return false;
+    const QRect within = part & picture.rect();
+    if (within.isEmpty()) return true;
+    // Xlib only reads the pixels it is given.
+    auto* pixels = const_cast<char*>(reinterpret_cast<const char*>(picture.constBits()));
+    XImage* image = XCreateImage(display, DefaultVisual(display, DefaultScreen(display)), 24, ZPixmap, 0, pixels,
+                                 static_cast<unsigned>(picture.width()), static_cast<unsigned>(picture.height()), 32,
+                                 static_cast<int>(picture.bytesPerLine()));
+    if (!image) return false;
+    const bool put = image->bits_per_pixel == 32;
+    if (put) {
+        // The pixels are in this machine's order; Xlib turns them for the server.
+        image->byte_order = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? LSBFirst : MSBFirst;
+        XPutImage(display, target, gc, image, within.x(), within.y(), within.x(), within.y(),
+                  static_cast<unsigned>(within.width()), static_cast<unsigned>(within.height()));
+    }
     image->data = nullptr;  // the picture's
     XDestroyImage(image);
+    return put;
 }
 
 }  // namespace platform

@@ -2,12 +2,14 @@
 
 // The running Qt program's own X connection, and Qt's 32-bit pictures handed
 // to the X server as they are: the screens that take QImage::Format_RGB32
-// without conversion, and an Xlib image over a QImage's own pixels. Include
-// after every Qt header (Xlib's macros).
+// without conversion, and a part of such a picture put onto a window or
+// pixmap straight from its own pixels. Include after every Qt header (Xlib's
+// macros).
 
 #include <X11/Xlib.h>
 
 class QImage;
+class QRect;
 
 namespace platform {
 
@@ -16,9 +18,11 @@ Display* ProgramX11Display();
 
 // The default screen is 24-bit true colour in Format_RGB32's layout.
 bool DefaultScreenTakesRgb32(Display* display);
-// An image over the picture's pixels (the picture stays theirs and must
-// outlive it), or null; let go with ReleaseRgb32Image.
-XImage* Rgb32Image(Display* display, QImage& picture);
-void ReleaseRgb32Image(XImage* image);
+// The window is of the default screen's visual, and that takes Format_RGB32.
+bool WindowTakesRgb32(Display* display, Window window);
+// The picture's pixels within `part` (in its own coordinates) to the same
+// place of `target`, a drawable of the default screen's depth; false for a
+// picture that is not Format_RGB32. The request is queued, not flushed.
+bool PutRgb32(Display* display, Drawable target, GC gc, const QImage& picture, const QRect& part);
 
 }  // namespace platform

@@ -153,11 +153,7 @@ private:
     {
         const QRect part = area & QRect(QPoint(), m_drawn);
         if (!m_bShown || part.isEmpty()) return;
-        XImage* image = Rgb32Image(m_display, m_canvas);
-        if (!image) return;
-        XPutImage(m_display, m_window, m_gc, image, part.x(), part.y(), part.x(), part.y(),
-                  static_cast<unsigned>(part.width()), static_cast<unsigned>(part.height()));
-        ReleaseRgb32Image(image);
+        PutRgb32(m_display, m_window, m_gc, m_canvas, part);
     }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override

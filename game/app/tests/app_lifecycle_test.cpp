@@ -3,7 +3,9 @@
 #include <QMouseEvent>
 
 #include "game/windows/tray_icon.h"
+#include "game/controls/toggle_bitmap_button.h"
 #include "started_game_fixture.h"
+#include "window_on_screen.h"
 #include "platform/core/files.h"
 #include "platform/core/processes.h"
 #include "platform/core/program_names.h"
@@ -330,15 +332,49 @@ TEST_F(MainFrameTest, TheWindowShowsTheCagesPixelsTickAfterTick) {
   ASSERT_TRUE(theApp.InitInstance());
   CMainFrame* frame = theApp.m_pMainFrame;
   // The window copies only the areas each tick changed, both hamsters' apart;
-  // above the toggles, which cover the bottom right.
+  // above the toggles, which cover the bottom right, it shows the cage's
+  // picture. On an X server it is the screen that shows it, the toggles
+  // painted through Qt in holes of the game's own window for the picture.
   for (const int layout : {kLayoutBig, kLayoutSmall}) {
     frame->SetLayout(layout);
+    LetTheServerAnswer();
     const QRect above(0, 0, frame->width(), frame->height() * 4 / 5);
     for (int tick = 0; tick < 40; ++tick) {
       frame->Tick();
-      const QImage shown = frame->grab(above).toImage().convertToFormat(QImage::Format_RGB32);
-      ASSERT_EQ(shown, frame->ShownPicture().copy(above).convertToFormat(QImage::Format_RGB32))
+      const QImage shown = WindowOnScreen(*frame);
+      ASSERT_EQ(shown.size(), frame->size());
+      ASSERT_EQ(shown.copy(above), frame->ShownPicture().copy(above).convertToFormat(QImage::Format_RGB32))
           << "layout " << layout << ", tick " << tick;
+      for (const CToggleBitmapButton* toggle : {frame->ToggleMain(), frame->ToggleCage()}) {
+        const QRect place = toggle->geometry();
+        ASSERT_EQ(shown.copy(place), frame->grab(place).toImage().convertToFormat(QImage::Format_RGB32))
+            << "layout " << layout << ", tick " << tick << ", toggle at " << place.x() << "," << place.y();
+      }
+    }
+  }
+}
+
+// Another cage's picture shows at the next tick, also where the toggles let
+// it through around their shapes: on an X server they sit in holes of the
+// game's own window for the picture, and Qt paints them again.
+TEST_F(MainFrameTest, AnotherCageShowsAtTheNextTickAlsoAroundTheToggles) {
+  ASSERT_TRUE(theApp.InitInstance());
+  CMainFrame* frame = theApp.m_pMainFrame;
+  frame->SetLayout(kLayoutBig);
+  LetTheServerAnswer();
+  for (const int cage : {1, 2, 0}) {
+    ASSERT_TRUE(frame->SetCage(theApp.GetRoom(cage)));
+    frame->Tick();
+    const QImage shown = WindowOnScreen(*frame);
+    ASSERT_EQ(shown.size(), frame->size());
+    const QImage picture = frame->ShownPicture().convertToFormat(QImage::Format_RGB32);
+    QRegion around(frame->rect());
+    for (const CToggleBitmapButton* toggle : {frame->ToggleMain(), frame->ToggleCage()}) around -= toggle->geometry();
+    for (const QRect& part : around) EXPECT_EQ(shown.copy(part), picture.copy(part)) << "cage " << cage;
+    for (const CToggleBitmapButton* toggle : {frame->ToggleMain(), frame->ToggleCage()}) {
+      const QRect place = toggle->geometry();
+      EXPECT_EQ(shown.copy(place), frame->grab(place).toImage().convertToFormat(QImage::Format_RGB32))
+          << "cage " << cage << ", toggle at " << place.x() << "," << place.y();
     }
   }
 }

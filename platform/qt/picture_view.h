@@ -1,0 +1,39 @@
+#pragma once
+
+// A picture shown over a widget's top left by the program itself: an X window
+// of its own inside the widget's, to which the picture's changed parts go
+// straight, one request each, with none of the toolkit's painting, flushing
+// and waiting for the server between. Holes in it leave places where the
+// widget paints through Qt (its child controls over the picture).
+
+#include <memory>
+#include <vector>
+
+#include <QImage>
+#include <QRect>
+#include <QRegion>
+
+class QWidget;
+
+namespace platform {
+
+class PictureView {
+public:
+    virtual ~PictureView() = default;
+
+    // Shows `picture` (the caller's, Format_RGB32, read again at every Put and
+    // exposure until the view goes or Show names another) at the widget's
+    // top left, the view as large as the picture, with `holes` (in the
+    // picture's coordinates) cut out of it. A null picture hides the view.
+    // Cheap when nothing changed since the last call.
+    virtual void Show(const QImage& picture, const std::vector<QRect>& holes) = 0;
+    // The picture's pixels within `changed` onto the screen.
+    virtual void Put(const QRegion& changed) = 0;
+};
+
+// Null when the widget's window is not on an X server with the shape
+// extension whose screen and window take Format_RGB32: the widget then
+// paints the picture itself. The widget's window is created if it was not yet.
+std::unique_ptr<PictureView> MakeX11PictureView(QWidget& host);
+
+}  // namespace platform
