@@ -9,22 +9,12 @@
 # (the recording itself costs the game a little; GAME_BENCH_PERF_ARGS are
 # perf's call-graph options, -g by default).
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=$(realpath "${1:-$root/build}")
-seconds=${2:-60}
+bench_needs=(Cozumo/Cozumo game/saved_game)
+bench_count=60
+. "$(dirname "$0")/bench_prologue.sh" "$@"
+seconds=$count
 cozumo=$build/Cozumo/Cozumo
 saved_game=$build/game/saved_game
-[ -x "$cozumo" ] && [ -x "$saved_game" ] || { echo "no $cozumo or $saved_game: build first"; exit 1; }
-# On an X server of its own, so nothing else draws meanwhile.
-if [ -z "${GAME_BENCH_X:-}" ]; then
-  GAME_BENCH_X=1 exec "$root/scripts/on_x" "$0" "$build" "$seconds"
-fi
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -m 700 "$work/run"
-export XDG_RUNTIME_DIR=$work/run XDG_DATA_HOME=$work/data ALSOFT_DRIVERS=${ALSOFT_DRIVERS:-null}
-unset QT_QPA_PLATFORM
 
 game=$work/game
 mkdir "$game"
@@ -55,48 +45,30 @@ picture_shown() {
   [ -n "$pixel" ] && ! grep -q '#000000' <<< "$pixel"
 }
 
-start=$(date +%s%N)
+start=$(now)
 (cd "$game" && exec ./Cozumo) > "$work/game.log" 2>&1 &
 pid=$!
 until picture_shown; do
   kill -0 "$pid" 2>/dev/null || { cat "$work/game.log"; exit 1; }
 done
-shown=$(date +%s%N)
+shown=$(now)
 
 sleep 3
-hz=$(getconf CLK_TCK)
-# Each thread's ticks: "tid name ticks" (the name may hold spaces).
-thread_ticks() {
-  local stat
-  for stat in /proc/"$pid"/task/*/stat; do
-    sed -E 's/^([0-9]+) \((.*)\) (.*)$/\1 \2\t\3/' "$stat" 2>/dev/null |
-      awk -F'\t' '{split($2, f, " "); print $1 "\t" f[12] + f[13]}'
-  done
-}
-read -r ticks0 < <(awk '{print $14 + $15}' "/proc/$pid/stat")
-thread_ticks > "$work/threads0"
-t0=$(date +%s%N)
 if [ -n "${GAME_BENCH_PERF:-}" ]; then
   # Where the minute goes: a call-graph profile of every thread of the game.
-  perf record -q -F 2000 ${GAME_BENCH_PERF_ARGS:--g} -p "$pid" -o "$GAME_BENCH_PERF" -- sleep "$seconds" > /dev/null 2>&1
+  measure "$pid" "$seconds" perf record -q -F 2000 ${GAME_BENCH_PERF_ARGS:--g} -p "$pid" -o "$GAME_BENCH_PERF" \
+    -- sleep "$seconds" > /dev/null 2>&1
 else
-  sleep "$seconds"
+  measure "$pid" "$seconds"
 fi
-read -r ticks1 < <(awk '{print $14 + $15}' "/proc/$pid/stat")
-thread_ticks > "$work/threads1"
-t1=$(date +%s%N)
 rss=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status")
 peak=$(awk '/^VmHWM/ {print $2}' "/proc/$pid/status")
 kill -TERM "$pid"
 wait "$pid" || true
-awk -v first="$((shown - start))" -v t="$((ticks1 - ticks0))" -v hz="$hz" -v ns="$((t1 - t0))" \
-    -v rss="$rss" -v peak="$peak" 'BEGIN {
+awk -v first="$((shown - start))" -v rss="$rss" -v peak="$peak" 'BEGIN {
   printf "first cage picture on screen: %.0f ms after the start (polled, within about 50 ms)\n", first / 1e6
-  printf "processor: %.2f %% of one core over %.0f s\n", 100 * t / hz / (ns / 1e9), ns / 1e9
   printf "resident memory: %.1f MB now, %.1f MB at most\n", rss / 1024, peak / 1024 }'
-# The share of each thread that ran (the main thread is the one of the
-# game's own id; OpenAL Soft's mixer and Qt's X event reader are the others).
-awk -F'\t' -v hz="$hz" -v ns="$((t1 - t0))" -v main="$pid" '
-  NR == FNR { before[$1] = $2; next }
-  { t = $2 - before[$1]; if (t > 0) printf "  thread %s%s: %.2f %%\n", $1, ($1 == main " Cozumo" ? " (main)" : ""), 100 * t / hz / (ns / 1e9) }' \
-  "$work/threads0" "$work/threads1"
+# The main thread is the one of the game's own id; OpenAL Soft's mixer and
+# Qt's X event reader are the others.
+echo "$processor"
+echo "$threads"

@@ -8,23 +8,10 @@
 # machine.
 #   bench/pip_bench.sh [BUILD_DIR] [SECONDS]
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=$(realpath "${1:-$root/build}")
-seconds=${2:-60}
-[ -x "$build/Cozumo/sl/pip" ] || { echo "no $build/Cozumo/sl/pip: build first"; exit 1; }
-# On an X server of its own, so nothing else draws meanwhile.
-if [ -z "${PIP_BENCH_X:-}" ]; then
-  PIP_BENCH_X=1 exec "$root/scripts/on_x" "$0" "$build" "$seconds"
-fi
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -m 700 "$work/run"
-export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run ALSOFT_DRIVERS=${ALSOFT_DRIVERS:-null}
-unset QT_QPA_PLATFORM
-hz=$(getconf CLK_TCK)
-now() { date +%s%N; }
-cpu_ticks() { awk '{print $14 + $15}' "$1"; }
+bench_needs=(Cozumo/sl/pip)
+bench_count=60
+. "$(dirname "$0")/bench_prologue.sh" "$@"
+seconds=$count
 # Resident kilobytes of a process by kind: the heap, other private memory,
 # Qt's libraries, the other files mapped, and shared memory.
 resident() {
@@ -45,31 +32,18 @@ until pip_shown "$pid"; do kill -0 "$pid" 2>/dev/null || { cat "$work/walk.log";
 on_screen=$(now)
 # Past the start-up and the first appearance.
 sleep 3
-declare -A before
-for task in /proc/$pid/task/*; do before[$(basename "$task")]=$(cpu_ticks "$task/stat"); done
-ticks0=$(cpu_ticks "/proc/$pid/stat")
-t0=$(now)
-sleep "$seconds"
-ticks1=$(cpu_ticks "/proc/$pid/stat")
-t1=$(now)
-threads=""
-for task in /proc/$pid/task/*; do
-  id=$(basename "$task")
-  used=$(($(cpu_ticks "$task/stat") - ${before[$id]:-0}))
-  [ "$used" -gt 0 ] && threads="$threads $(tr ' ' '_' < "$task/comm"):$used"
-done
+measure "$pid" "$seconds"
 rss=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status")
 peak=$(awk '/^VmHWM/ {print $2}' "/proc/$pid/status")
 kill -TERM "$pid"
 wait "$pid" || true
-awk -v shown="$((on_screen - start))" -v t="$((ticks1 - ticks0))" -v hz="$hz" -v ns="$((t1 - t0))" \
-    -v rss="$rss" -v peak="$peak" -v threads="$threads" -v load="$(cut -d' ' -f1-3 /proc/loadavg)" 'BEGIN {
+awk -v shown="$((on_screen - start))" -v rss="$rss" -v peak="$peak" -v load="$(cut -d' ' -f1-3 /proc/loadavg)" 'BEGIN {
   printf "load average at the end: %s\n", load
   printf "start to the hamster on screen: %.0f ms (polled)\n", shown / 1e6
-  printf "processor: %.2f %% of one core over %.0f s (", 100 * t / hz / (ns / 1e9), ns / 1e9
-  n = split(threads, parts, " ")
-  for (i = 1; i <= n; ++i) { split(parts[i], f, ":"); printf "%s%s %.2f %%", (i > 1 ? ", " : ""), f[1], 100 * f[2] / hz / (ns / 1e9) }
-  printf "; threads that ended, such as the mixer of a clip, count in the total only)\nresident memory while walking: %.1f MB now, %.1f MB at most\n", rss / 1024, peak / 1024 }'
+  printf "resident memory while walking: %.1f MB now, %.1f MB at most\n", rss / 1024, peak / 1024 }'
+# The main thread, Qt's X event reader, OpenAL Soft's mixer.
+echo "$processor"
+echo "$threads"
 
 # The busiest moment: the meadow over the desktop all the time, and the nap
 # (Z through the main frame, which has the keyboard): its snoring and its tip.

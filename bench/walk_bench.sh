@@ -4,22 +4,12 @@
 # hand on an optimised build (scripts/build), on an idle machine.
 #   bench/walk_bench.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=$(realpath "${1:-$root/build}")
-runs=${2:-5}
+bench_needs=(Cozumo/Cozumo desktop/walk_road_hamster game/e2e/desertion.qd)
+bench_count=5
+. "$(dirname "$0")/bench_prologue.sh" "$@"
+runs=$count
 helper=$build/desktop/walk_road_hamster
 calm=$build/game/e2e/desertion.qd
-[ -x "$build/Cozumo/Cozumo" ] && [ -x "$helper" ] && [ -f "$calm" ] || { echo "no game, record helper or calm table in $build: build first"; exit 1; }
-# On an X server of its own, so nothing else draws meanwhile.
-if [ -z "${WALK_BENCH_X:-}" ]; then
-  WALK_BENCH_X=1 exec "$root/scripts/on_x" "$0" "$build" "$runs"
-fi
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export ALSOFT_DRIVERS=${ALSOFT_DRIVERS:-null}
-unset QT_QPA_PLATFORM
-now() { date +%s%N; }
 ms() { echo $((($2 - $1) / 1000000)); }
 
 # The pip of this game folder (other pips may run on the machine).
