@@ -18,6 +18,8 @@ constexpr int kHouse = 401;
 constexpr int kWheel = 801;
 constexpr int kLadder = 301;
 constexpr int kFloorPlate = 201;
+constexpr int kRock = 601;
+constexpr int kWood = 701;
 
 struct Placement {
   int type, x, y, z, facing;
@@ -33,6 +35,13 @@ constexpr Placement kFloors[] = {{kFloorPlate, 0, 2, 1, 1}};
 // The upper ladder at (1, 2, 1) climbs towards +x onto the plate at (2, 2, 2).
 constexpr Placement kUpperObjects[] = {{kLadder, 1, 2, 1, 2}};
 constexpr Placement kUpperFloors[] = {{kFloorPlate, 1, 2, 1, 1}, {kFloorPlate, 2, 2, 2, 1}};
+
+// The row y = 1 holds the tray and two free cells; the other rows are wood
+// and rock.
+constexpr Placement kCloseQuarters[] = {
+    {kWood, 0, 0, 0, 1}, {kRock, 1, 0, 0, 1}, {kWood, 2, 0, 0, 1}, {kTray, 0, 1, 0, 1},
+    {kRock, 0, 2, 0, 1}, {kWood, 1, 2, 0, 1}, {kRock, 2, 2, 0, 1},
+};
 
 void PlaceAll(CCellGrid& grid, std::span<const Placement> objects, std::span<const Placement> floors) {
   for (const Placement& p : objects) {
@@ -60,6 +69,19 @@ bool LoadCageWorldTables() {
 void FurnishSampleCage(CRoom& room) { PlaceAll(room.GetGrid(), kObjects, kFloors); }
 
 void AddUpperShelves(CRoom& room) { PlaceAll(room.GetGrid(), kUpperObjects, kUpperFloors); }
+
+void FurnishCloseQuarters(CRoom& room) {
+  CCellGrid& grid = room.GetGrid();
+  for (int x = 0; x < kGridSide; ++x) {
+    for (int y = 0; y < kGridSide; ++y) {
+      for (int z = 0; z < kGridSide; ++z) {
+        grid.RemoveObjectAt(x, y, z);
+        grid.RemoveFloorAt(x, y, z);
+      }
+    }
+  }
+  PlaceAll(grid, kCloseQuarters, {});
+}
 
 std::unique_ptr<CHamsterFigure> MakeSampleHamster(const CRoom& room, int sex, int character, const char* coat) {
   auto hamster = std::make_unique<CHamsterFigure>();

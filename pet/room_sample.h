@@ -25,6 +25,12 @@ void FurnishSampleCage(CRoom& room);
 // back down, for the soak test.
 void AddUpperShelves(CRoom& room);
 
+// Close quarters for a pair: wood and rocks leave the two a row of three
+// cells, a food tray at one end, so they keep turning to the free cell
+// between them and meet there, whatever the seed. Everything the room held
+// before is taken out.
+void FurnishCloseQuarters(CRoom& room);
+
 // A hamster of the sex, character and coat, with the first parameters of its
 // character, living in the room's cage.
 std::unique_ptr<CHamsterFigure> MakeSampleHamster(const CRoom& room, int sex, int character, const char* coat);

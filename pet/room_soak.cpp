@@ -153,7 +153,6 @@ SoakFigures SoakSampleCages(SampleCage& cages, std::int64_t ticks, int switchEve
   CloseCounter window;
   SetMainWindowHook(&window);
 
-  for (int cage = 0; cage < cages.Count(); ++cage) AddUpperShelves(cages.Room(cage));
   SoakFigures figures;
   Soak soak(cages, figures);
   int cage = 0;

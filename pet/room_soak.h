@@ -1,10 +1,10 @@
 #pragma once
 
-// Sample cages, with shelves up to the top level, left to live on their own
-// for a long run, the way the main frame shows them: one cage at a time
-// steps, and every so often the shown cage changes (its scene released, the
-// next one's loaded). A keeper tops empty trays up now and then. What the
-// soak test and the soak tool run.
+// Sample cages, furnished by the caller, left to live on their own for a long
+// run, the way the main frame shows them: one cage at a time steps, and every
+// so often the shown cage changes (its scene released, the next one's
+// loaded). A keeper tops empty trays up now and then. What the soak test and
+// the soak tool run.
 
 #include <cstdint>
 #include <functional>
@@ -36,9 +36,9 @@ struct SoakFigures {
   bool Sound() const { return firstProblem.empty(); }
 };
 
-// Gives every cage of `cages` (their scenes not yet created) the upper
-// shelves, then runs `ticks` ticks over them, switching the shown cage every `switchEvery` ticks; `sample`, when
-// given, is called after every `sampleEvery` ticks with the tick count.
+// Runs `ticks` ticks over the cages of `cages` (their scenes not yet
+// created), switching the shown cage every `switchEvery` ticks; `sample`,
+// when given, is called after every `sampleEvery` ticks with the tick count.
 // Installs its own message recorder and main-window hook for the run.
 SoakFigures SoakSampleCages(SampleCage& cages, std::int64_t ticks, int switchEvery, int sampleEvery = 0,
                             const std::function<void(std::int64_t)>& sample = {});

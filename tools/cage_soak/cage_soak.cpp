@@ -1,8 +1,9 @@
-// cage_soak: two furnished sample cages live on their own for a long run (a
-// million ticks by default, some 14 hours of game time), the shown cage
-// switching every so many ticks, and the figures of the run are printed:
-// boxes, close requests, parameters outside their limits, the longest any
-// hamster kept one action, and the heap and resident memory along the way.
+// cage_soak: two furnished sample cages with shelves up to the top level live
+// on their own for a long run (a million ticks by default, some 14 hours of
+// game time), the shown cage switching every so many ticks, and the figures
+// of the run are printed: boxes, close requests, parameters outside their
+// limits, the longest any hamster kept one action, and the heap and resident
+// memory along the way.
 
 #include <malloc.h>
 
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
   }
 
   SampleCage cages(2);
+  for (int cage = 0; cage < cages.Count(); ++cage) AddUpperShelves(cages.Room(cage));
   // Memory is taken every tenth of the run, the first time after both cages were shown.
   const int sampleEvery = std::max(options.ticks / 10, 2 * options.switchEvery);
   std::vector<std::pair<std::int64_t, Memory>> samples;
