@@ -202,10 +202,12 @@ TEST_F(GameTablesTest, ChildTextureWeightsArePositiveAndCoatsStayWithinNine) {
   EXPECT_LT(CsvCellInt(rowOf(0), 3, child), intimacy.high) << "the common coat can never step up";
 }
 
-// Closeness is the way to the rarer coats: a hamster of an attentive player
-// (daily care keeps intimacy about 50 to 60) may pass on the next rarer coat
-// from every coat below the rarest, one of an absent player (intimacy 20) from
-// none, and where it may the chance is a real one.
+// Closeness is the way to the rarer coats: a hamster born into an attentive
+// player's care is about 45 close by the age it breeds (its start of 15..55
+// and a few tenths a day from the snacks and cleans), so from that it may
+// pass on the next rarer coat from every coat below the rarest, and the
+// rarest comes within a few generations; one of an absent player (intimacy
+// 20) passes on none, and where it may the chance is a real one.
 TEST_F(GameTablesTest, AttentiveCareOpensEveryRarerCoat) {
   const CsvTable child = Load("ChildTexture");
   const int rows = CsvRowCount(child);
@@ -213,7 +215,7 @@ TEST_F(GameTablesTest, AttentiveCareOpensEveryRarerCoat) {
   for (int coat = 0; coat <= 7; coat += 2) {
     SCOPED_TRACE(coat);
     const int threshold = CsvCellInt(rowOf(coat), 3, child);
-    EXPECT_LT(threshold, 60) << "an attentive player's hamster steps up";
+    EXPECT_LT(threshold, 45) << "a young hamster of an attentive player steps up";
     EXPECT_GE(threshold, 20) << "an absent player's does not";
     const int own = CsvCellInt(rowOf(coat), 2, child);
     const int rarer = CsvCellInt(rowOf(coat + 2), 3, child);
@@ -375,6 +377,8 @@ TEST_F(GameTablesTest, LifeCycleValuesMakeAPlausibleLife) {
   EXPECT_LE(breedChance(60, wellKept), 15) << "but weeks apart, not every few days";
   EXPECT_EQ(breedChance(60, neglected), 0);
   EXPECT_EQ(breedChance(20, wellKept), 0) << "the young do not breed";
+  // Grown at 30 days; the first litter comes 10 or more days later.
+  EXPECT_EQ(breedChance(35, wellKept), 0) << "a pair grown up five days ago does not breed yet";
   // After a litter the mother rests, so a second one comes weeks later.
   EXPECT_GE(CsvCellInt(5, 1, init), 14) << "a mother rests two weeks or more";
 

@@ -116,7 +116,8 @@ struct Figures {
   int litters = 0;
   int babies = 0;
   int coatBabies[kHighestCoat / 2 + 1] = {};  // by coat letter, e (coats 0, 1) first
-  std::vector<double> firstRareDay;          // by seed: the day the first c, b or a coat was born
+  // By coat letter, one entry for each seed that saw it: the day its first baby was born.
+  std::vector<double> firstDayOf[kHighestCoat / 2 + 1];
   int runaways = 0;
   int neglectedBreeders = 0;
   std::vector<double> population;  // summed over seeds, by month
@@ -144,8 +145,10 @@ struct Figures {
 
 // New hamsters are named and kept while a cage has room, as a player who
 // wants more of them keeps them: beside a lone hamster of the other sex
-// first, then in an empty cage, then beside one of its own; the others are
-// given away.
+// first, then in an empty cage, then beside one of its own. When every cage
+// is full, a newcomer of a rarer coat takes the place of the kept hamster of
+// its sex with the commonest coat below its own, as a player after the rare
+// coats would; the others are given away.
 class Keeper final : public NamingHook {
  public:
   void AddPending(std::unique_ptr<CHamsterFigure> hamster) override {
@@ -162,16 +165,47 @@ class Keeper final : public NamingHook {
         if (room == nullptr || room->GetHamsterCount() >= kRoomSlots || room->HasScene()) continue;
         if (pass == 0 && (room->GetHamsterCount() != 1 || !lonePartner(*room))) continue;
         if (pass == 1 && room->GetHamsterCount() != 0) continue;
-        hamster->GetRecord().SetCage(cage);
-        CHamsterFigure* kept = hamster.get();
-        if (room->AddHamster(hamster, -1)) {
-          kept->GetRecord().Save();
-          return;
+        if (Keep(hamster, *room, cage)) return;
+      }
+    }
+    // The coat letter: coats 0 and 1 are e, and so on up to a.
+    const int letter = hamster->GetRecord().GetCoat() / 2;
+    CRoom* commonest = nullptr;
+    int commonestSlot = -1;
+    int commonestLetter = letter;
+    for (int cage = 0; cage < kRoomCount; ++cage) {
+      CRoom* room = theApp.GetRoom(cage);
+      if (room == nullptr || room->HasScene()) continue;
+      for (int slot = 0; slot < kRoomSlots; ++slot) {
+        const CHamsterFigure* kept = room->GetHamster(slot + 1);
+        if (kept == nullptr || kept->GetRecord().GetSex() != hamster->GetRecord().GetSex()) continue;
+        if (kept->GetRecord().GetCoat() / 2 < commonestLetter) {
+          commonest = room;
+          commonestSlot = slot;
+          commonestLetter = kept->GetRecord().GetCoat() / 2;
         }
       }
     }
+    if (commonest == nullptr) return;
+    const CHamsterRecord& leaving = commonest->GetHamster(commonestSlot + 1)->GetRecord();
+    m_givenAway.insert(leaving.GetFolder() + "@" + std::to_string(leaving.GetBirth()));
+    commonest->RemoveHamster(commonestSlot);
+    Keep(hamster, *commonest, commonest->GetCage());
   }
   int GetPendingCount() const override { return 0; }
+  // Kept hamsters given away for a newcomer, by folder and birth: they did not die.
+  bool WasGivenAway(const std::string& key) const { return m_givenAway.count(key) > 0; }
+
+ private:
+  static bool Keep(std::unique_ptr<CHamsterFigure>& hamster, CRoom& room, int cage) {
+    hamster->GetRecord().SetCage(cage);
+    CHamsterFigure* kept = hamster.get();
+    if (!room.AddHamster(hamster, -1)) return false;
+    kept->GetRecord().Save();
+    return true;
+  }
+
+  std::set<std::string> m_givenAway;
 };
 
 struct Limits {
@@ -422,7 +456,8 @@ class Life {
       m_babies[cage] = room.GetBabyCount();
     }
     for (const auto& [key, birth] : m_alive) {
-      if (!alive.count(key) && !(g_pWalkingHamster && key.rfind(g_pWalkingHamster->GetRecord().GetFolder() + "@", 0) == 0)) {
+      if (!alive.count(key) && !m_keeper.WasGivenAway(key) &&
+          !(g_pWalkingHamster && key.rfind(g_pWalkingHamster->GetRecord().GetFolder() + "@", 0) == 0)) {
         const double lifespan = static_cast<double>(m_clock.Now() - birth) / kDay;
         m_figures.lifespans.push_back(lifespan);
         if (m_options.listDeaths) PrintDeath(key, lifespan);
@@ -448,9 +483,9 @@ class Life {
     ++m_figures.babies;
     if (coat < 0 || coat > kHighestCoat) return;
     ++m_figures.coatBabies[coat / 2];
-    if (coat >= kRareCoat && !m_rareSeen) {
-      m_rareSeen = true;
-      m_figures.firstRareDay.push_back(static_cast<double>(m_clock.Now() - kFirstDay) / kDay);
+    if (!m_seen[coat / 2]) {
+      m_seen[coat / 2] = true;
+      m_figures.firstDayOf[coat / 2].push_back(static_cast<double>(m_clock.Now() - kFirstDay) / kDay);
     }
   }
 
@@ -507,7 +542,7 @@ class Life {
   std::string m_lastGroup[kRoomSlots];
   int m_food = 0;
   int m_visits = 0;
-  bool m_rareSeen = false;
+  bool m_seen[kHighestCoat / 2 + 1] = {};
   bool m_walkerCounted = false;
 };
 
@@ -541,8 +576,11 @@ void Print(const Options& options, Regime regime, const Figures& f) {
   for (int k = 0; k <= kHighestCoat / 2; ++k) {
     std::printf(" %c %.0f%%", kLetters[k], f.babies > 0 ? 100.0 * f.coatBabies[k] / f.babies : 0.0);
   }
-  std::printf("; a rarer coat (c or above) in %zu of %d seeds, first on day %.0f (median)\n", f.firstRareDay.size(),
-              options.seeds, Quantile(f.firstRareDay, 0.5));
+  std::printf("; first born (median day, seeds):");
+  for (int k = kRareCoat / 2; k <= kHighestCoat / 2; ++k) {
+    std::printf(" %c %.0f, %zu of %d;", kLetters[k], Quantile(f.firstDayOf[k], 0.5), f.firstDayOf[k].size(), options.seeds);
+  }
+  std::printf("\n");
   std::printf("population by month:");
   for (const double p : f.population) std::printf(" %.1f", p / options.seeds);
   std::printf("\n%-11s %6s %7s %7s   %s\n", "parameter", "mean", "at low", "at high", "unshown cages: at low, at high");
