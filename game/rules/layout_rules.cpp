@@ -1,6 +1,7 @@
 #include "game/rules/layout_rules.h"
 
-#include <utility>
+#include <bitset>
+#include <vector>
 
 #include "pet/cell_grid.h"
 #include "pet/data_file.h"
@@ -28,6 +29,9 @@ bool IsHouseLike(const CFigure* figure) {
 }
 
 bool IsLadder(const CFigure* figure) { return figure != nullptr && ClassOf(figure->m_nType) == kLadderClass; }
+
+// The cell of an index 9z + 3x + y.
+GridPos CellOfIndex(int index) { return {index % 9 / 3, index % 3, index / 9}; }
 
 }  // namespace
 
@@ -112,25 +116,89 @@ bool CLayoutRules::CanPlace(int objectClass, int o, const GridPos& c) const {
     return objectClass == kFloorPlateClass || !ShutsAWayIn({c, objectClass, o});
 }
 
+CLayoutRules::Thing CLayoutRules::ThingAfter(const GridPos& c, const Change& change) const {
+    if (c == change.cell && change.type != 0) return {change.type, change.facing};
+    const CFigure* object = ObjectAt(c);
+    return object != nullptr ? Thing{object->m_nType, object->m_nFacing} : Thing{};
+}
+
+bool CLayoutRules::FloorAfter(const GridPos& c, const Change& change) const {
+    return c.z == 0 || (HasFloor(c) && !(change.floorGone && c == change.cell));
+}
+
 bool CLayoutRules::HasWayIn(const GridPos& c, const Change& change) const {
-    const auto thingAt = [&](const GridPos& p) -> std::pair<int, int> {
-        if (p == change.cell && change.type != 0) return {change.type, change.facing};
-        const CFigure* object = ObjectAt(p);
-        return object != nullptr ? std::pair{object->m_nType, object->m_nFacing} : std::pair{0, 0};
-    };
-    const auto [type, facing] = thingAt(c);
-    if (type == 0) return true;
+    const Thing thing = ThingAfter(c, change);
+    if (thing.type == 0) return true;
     bool solid = true;
     for (int side = 1; side <= 4; ++side) {
-        if (!CRoomNavigator::OpensToward(type, facing, side, true)) continue;
+        if (!CRoomNavigator::OpensToward(thing.type, thing.facing, side, true)) continue;
         solid = false;
         const GridPos n = CRoomNavigator::NeighbourPos(c, side);
-        if (!InGrid(n)) continue;
-        if (n.z > 0 && (!HasFloor(n) || (change.floorGone && n == change.cell))) continue;
-        const auto [nextType, nextFacing] = thingAt(n);
-        if (CRoomNavigator::OpensToward(nextType, nextFacing, CRoomNavigator::Opposite(side), true)) return true;
+        if (!InGrid(n) || !FloorAfter(n, change)) continue;
+        const Thing next = ThingAfter(n, change);
+        if (CRoomNavigator::OpensToward(next.type, next.facing, CRoomNavigator::Opposite(side), true)) return true;
     }
     return solid;
+}
+
+std::bitset<kGridCellCount> CLayoutRules::SealedThings(const Change& change) const {
+    const auto opensAnywhere = [](const Thing& thing) {
+        for (int side = 1; side <= 4; ++side) {
+            if (CRoomNavigator::OpensToward(thing.type, thing.facing, side, true)) return true;
+        }
+        return false;
+    };
+    // The places: cells with a floor holding nothing or a thing a hamster
+    // steps into.
+    const auto isPlace = [&](const GridPos& c) {
+        return InGrid(c) && FloorAfter(c, change) && opensAnywhere(ThingAfter(c, change));
+    };
+    const auto linked = [&](const GridPos& a, const GridPos& b, int side) {
+        const Thing from = ThingAfter(a, change), to = ThingAfter(b, change);
+        return CRoomNavigator::OpensToward(from.type, from.facing, side, true) &&
+               CRoomNavigator::OpensToward(to.type, to.facing, CRoomNavigator::Opposite(side), true);
+    };
+    std::bitset<kGridCellCount> seen, sealed;
+    for (int start = 0; start < kGridCellCount; ++start) {
+        const GridPos first = CellOfIndex(start);
+        if (seen[static_cast<std::size_t>(start)] || !isPlace(first)) continue;
+        // One connected whole of places, through open sides and up and down
+        // ladders; sealed when it holds things but no free place.
+        std::vector<GridPos> whole{first}, todo{first};
+        seen.set(static_cast<std::size_t>(start));
+        bool free = false;
+        while (!todo.empty()) {
+            const GridPos c = todo.back();
+            todo.pop_back();
+            const Thing thing = ThingAfter(c, change);
+            free |= thing.type == 0;
+            std::vector<GridPos> next;
+            for (int side = 1; side <= 4; ++side) {
+                const GridPos n = CRoomNavigator::NeighbourPos(c, side);
+                if (isPlace(n) && linked(c, n, side)) next.push_back(n);
+                const GridPos below = CRoomNavigator::DownPos(c, side);
+                const Thing ladder = InGrid(below) ? ThingAfter(below, change) : Thing{};
+                if (ClassOf(ladder.type) == kLadderClass && ladder.facing == CRoomNavigator::Opposite(side) &&
+                    isPlace(below)) {
+                    next.push_back(below);
+                }
+            }
+            if (ClassOf(thing.type) == kLadderClass && IsFacing(thing.facing)) {
+                const GridPos up = CRoomNavigator::UpPos(c, thing.facing);
+                if (isPlace(up)) next.push_back(up);
+            }
+            for (const GridPos& n : next) {
+                const auto at = static_cast<std::size_t>(CellIndex(n.x, n.y, n.z));
+                if (seen[at]) continue;
+                seen.set(at);
+                whole.push_back(n);
+                todo.push_back(n);
+            }
+        }
+        if (free) continue;
+        for (const GridPos& c : whole) sealed.set(static_cast<std::size_t>(CellIndex(c.x, c.y, c.z)));
+    }
+    return sealed;
 }
 
 bool CLayoutRules::ShutsAWayIn(const Change& change) const {
@@ -139,7 +207,9 @@ bool CLayoutRules::ShutsAWayIn(const Change& change) const {
         const GridPos n = CRoomNavigator::NeighbourPos(change.cell, d);
         if (InGrid(n) && ObjectAt(n) != nullptr && HasWayIn(n, {}) && !HasWayIn(n, change)) return true;
     }
-    return false;
+    // Nor may things close one another in, with no free place among them.
+    const std::bitset<kGridCellCount> before = SealedThings({}), after = SealedThings(change);
+    return (after & ~before).any();
 }
 
 bool CLayoutRules::FloorIsLastWayIn(const GridPos& c) const {

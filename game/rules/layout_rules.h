@@ -14,6 +14,7 @@
 // stand on, through a side of the thing there that opens back.
 
 #include <array>
+#include <bitset>
 #include <vector>
 
 #include "pet/csv_table.h"
@@ -86,11 +87,21 @@ private:
         int facing = 0;
         bool floorGone = false;
     };
+    struct Thing {
+        int type = 0;  // 0: nothing (markers are nothing)
+        int facing = 0;
+    };
+    Thing ThingAfter(const GridPos& c, const Change& change) const;
+    bool FloorAfter(const GridPos& c, const Change& change) const;
     // The thing in c can be entered and left through one of its open sides,
     // with the change made; true for an empty cell and a solid thing.
     bool HasWayIn(const GridPos& c, const Change& change) const;
+    // The cells of things that, with the change made, lie in a connected
+    // whole of places (through open sides and ladders) without one free
+    // place: closed in among one another.
+    std::bitset<kGridCellCount> SealedThings(const Change& change) const;
     // The change leaves the thing it puts in, or a thing beside it that had
-    // a way in, without one.
+    // a way in, without one, or closes things in that were not before.
     bool ShutsAWayIn(const Change& change) const;
     // The rules of cell mode for one type and orientation, before the fixed
     // rules: 1 allowed by the table, 0 not, -1 the type never goes there.

@@ -139,7 +139,7 @@ TEST_F(LayoutRulesTest, FixedRulesForLaddersHousesAndPlates) {
         {"a house whose door cell holds a ladder facing its way",
          {{Thing::kObject, kLadderType, 1, 0, 0, 1}}, 400, 1, {1, 1, 0}, false},
         {"a house whose door meets the foot of a ladder climbing away",
-         {{Thing::kObject, kLadderType, 1, 0, 0, 3}}, 400, 1, {1, 1, 0}, true},
+         {{Thing::kFloor, 0, 0, 2, 1, 0}, {Thing::kObject, kLadderType, 0, 1, 0, 1}}, 400, 3, {0, 0, 0}, true},
         {"a house whose door meets a ladder's side",
          {{Thing::kObject, kLadderType, 1, 0, 0, 2}}, 400, 1, {1, 1, 0}, false},
         {"a house whose door cell holds a rock", {{Thing::kObject, kRockType, 1, 0, 0, 1}}, 400, 1, {1, 1, 0}, false},
@@ -168,8 +168,8 @@ TEST_F(LayoutRulesTest, NothingStandsWhereAHamsterCouldNeverGetIn) {
         {"a house whose door faces the free floor", {}, 400, 3, {1, 0, 0}, true},
         {"a house whose door faces a bottle's back", {{Thing::kObject, kBottleType, 1, 0, 0, 1}}, 400, 1, {1, 1, 0},
          false},
-        {"a house whose door faces a bottle's open front",
-         {{Thing::kObject, kBottleType, 1, 0, 0, 3}}, 400, 1, {1, 1, 0}, true},
+        {"a house and a bottle opening onto each other only",
+         {{Thing::kObject, kBottleType, 1, 0, 0, 3}}, 400, 1, {1, 1, 0}, false},
         {"a house whose door faces a tray", {{Thing::kObject, kFoodTrayType, 1, 0, 0, 1}}, 400, 1, {1, 1, 0}, true},
         {"a sand bath whose opening faces a rock", {{Thing::kObject, kRockType, 0, 1, 0, 1}}, 1100, 2, {1, 1, 0},
          false},
@@ -202,6 +202,29 @@ TEST_F(LayoutRulesTest, NothingStandsWhereAHamsterCouldNeverGetIn) {
         {"a ladder turning its side to a house's door",
          {plate, {Thing::kObject, kHouseType, 1, 1, 0, 2}}, 300, 1, {0, 1, 0}, false},
         {"a plate never shuts anything", {{Thing::kObject, kHouseType, 0, 2, 1, 3}}, 200, 1, {0, 1, 1}, true},
+    };
+    ExpectPlacements(cases);
+}
+
+// Things that open onto one another but onto no free place close each other
+// in: wood here would leave the tray and the bottle beside it a pocket of two.
+TEST_F(LayoutRulesTest, ThingsNeverCloseOneAnotherIn) {
+    // The bottle in the corner opens onto the tray; the house's back and the
+    // cage's walls hold the tray on two more sides, so (1,1,0) is its last
+    // way out to the free floor.
+    const std::vector<Thing> corner{{Thing::kObject, kBottleType, 0, 2, 0, 4},
+                                    {Thing::kObject, kFoodTrayType, 1, 2, 0, 1},
+                                    {Thing::kObject, kHouseType, 2, 2, 0, 1},
+                                    {Thing::kObject, kRockType, 0, 1, 0, 1}};
+    const PlacementCase cases[] = {
+        {"wood in front of the tray", corner, 700, 1, {1, 1, 0}, false},
+        {"a house turning its back to the tray", corner, 400, 1, {1, 1, 0}, false},
+        {"a house opening onto the tray, its back to the floor", corner, 400, 3, {1, 1, 0}, false},
+        {"a second tray, open to the floor, in front of the tray", corner, 1000, 1, {1, 1, 0}, true},
+        {"wood elsewhere", corner, 700, 1, {2, 0, 0}, true},
+        {"a wheel between a rock and a bottle that opens only onto it",
+         {{Thing::kObject, kBottleType, 0, 0, 0, 4}, {Thing::kObject, kRockType, 2, 0, 0, 1}},
+         800, 2, {1, 0, 0}, false},
     };
     ExpectPlacements(cases);
 }
