@@ -220,8 +220,10 @@ class CRoom {
   void StepHamsters(int z, HamsterTickState (&states)[kRoomSlots]);
   // Into the render list of the current pass; a hamster's coat may change
   // in place, so it is drawn again every tick. Its polygons inside the walls
-  // of `house`, when one is given, are left out.
-  void DrawFigure(CFigure& figure, int frame, bool alwaysAgain = false, CFigure* house = nullptr);
+  // of `house`, when one is given, are left out, and, for a `shelfLevel` of 0
+  // or more, those behind a floor plate of that level from the camera.
+  void DrawFigure(CFigure& figure, int frame, bool alwaysAgain = false, CFigure* house = nullptr,
+                  int shelfLevel = -1);
   void BeginDrawing();
   // Floor plates lie under everything else of their level, and each level is
   // painted over the levels below it. A hamster in a house lies inside it:

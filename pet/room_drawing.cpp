@@ -4,6 +4,7 @@
 #include "pet/figure.h"
 #include "pet/house_walls.h"
 #include "pet/room_globals.h"
+#include "pet/shelf_cover.h"
 
 void CRoom::SetDrawing(bool drawing) {
   m_bDrawing = drawing;
@@ -17,7 +18,7 @@ void CRoom::BeginDrawing() {
 
 void CRoom::SetPass(int z, Layer layer) { m_nPass = 3 * z + static_cast<int>(layer); }
 
-void CRoom::DrawFigure(CFigure& figure, int frame, bool alwaysAgain, CFigure* house) {
+void CRoom::DrawFigure(CFigure& figure, int frame, bool alwaysAgain, CFigure* house, int shelfLevel) {
   if (!m_bDrawing) return;
   figure.SetFrame(frame);
   CModel* model = figure.GetModel();
@@ -25,6 +26,15 @@ void CRoom::DrawFigure(CFigure& figure, int frame, bool alwaysAgain, CFigure* ho
   m_hiddenPolygons.clear();
   if (house != nullptr && house->GetModel() != nullptr) {
     FindPolygonsInsideHouse(*model, *house->GetModel(), m_hiddenPolygons);
+  }
+  if (shelfLevel >= 0 && shelfLevel < kGridSide) {
+    std::vector<CModel*> plates;
+    for (int x = 0; x < kGridSide; ++x) {
+      for (int y = 0; y < kGridSide; ++y) {
+        if (CFigure* plate = m_pGrid->GetFloorAt(x, y, shelfLevel)) plates.push_back(plate->GetModel());
+      }
+    }
+    HidePolygonsBehindPlates(*model, plates, Normalized(g_RoomEye - g_RoomTarget), m_hiddenPolygons);
   }
   CPrimitiveList& list = m_passes[m_nPass];
   list.ResetBounds();

@@ -198,7 +198,10 @@ void CRoom::StepHamsters(int z, HamsterTickState (&states)[kRoomSlots]) {
     state.decided = true;
     state.drawn = true;
     if (IsInsideAHouse(*m_pGrid, *brain)) SetPass(z, Layer::kInsideHouses);
-    DrawFigure(*hamster, hamster->m_nFrame, true, HouseWalkedThrough(*m_pGrid, *brain));
+    // A climber drawn with the shelf it reaches lies partly under that
+    // shelf's plates.
+    const int shelfLevel = z > brain->m_pos.z ? z : -1;
+    DrawFigure(*hamster, hamster->m_nFrame, true, HouseWalkedThrough(*m_pGrid, *brain), shelfLevel);
     SetPass(z, Layer::kFigures);
     hamster->m_nFrame += g_nSpeed;
   }

@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 
+#include "engine/camera.h"
 #include "engine/model.h"
 #include "engine/motion.h"
 #include "engine/transform.h"
@@ -585,6 +586,132 @@ TEST_F(CageDrawingTest, AHamsterPlayingStaysWithinItsPlayThing) {
         EXPECT_LT(farthestFromSeat, 25.0f) << "above the seat";
       }
     }
+  }
+  EXPECT_TRUE(m_messages.Log().empty());
+}
+
+// Where the room's camera shows a point of the room, in the picture's pixels.
+struct RoomProjection {
+  CCamera camera;
+  CTransform view;
+
+  RoomProjection() {
+    camera.SetOrthographic(0.155f);
+    camera.SetLocal(LookAt(g_RoomEye, g_RoomTarget, 0.0f));
+    CTransform world;
+    camera.CopyWorld(world);
+    view = RigidInverse(world);
+  }
+  std::pair<int, int> Pixel(const CVector3& p) const {
+    ProjectedVertex out;
+    const std::int32_t index = 0;
+    camera.ProjectIndexed(view, &p, &index, 1, &out);
+    return {out.x + 230, out.y + 243};
+  }
+};
+
+// Whether the line from the point toward the camera passes through the box
+// (its corners low and high) shrunk by `inset` on every side.
+bool SeenThroughBox(const CVector3& p, const CVector3& low, const CVector3& high, float inset) {
+  const CVector3 toEye = Normalized(g_RoomEye - g_RoomTarget);
+  float enter = 0.0f, leave = 1e9f;
+  const float from[3] = {p.x, p.y, p.z}, dir[3] = {toEye.x, toEye.y, toEye.z};
+  const float lo[3] = {low.x + inset, low.y + inset, low.z + inset};
+  const float hi[3] = {high.x - inset, high.y - inset, high.z - inset};
+  for (int axis = 0; axis < 3; ++axis) {
+    const float a = (lo[axis] - from[axis]) / dir[axis], b = (hi[axis] - from[axis]) / dir[axis];
+    enter = std::max(enter, std::min(a, b));
+    leave = std::min(leave, std::max(a, b));
+  }
+  return enter < leave;
+}
+
+// A climber going up to a shelf is drawn as the shelf's plate lets it be
+// seen: where the plate lies between it and the camera it is hidden, and
+// what has come up over the plate's edge is not cut off. For every facing of
+// the ladder, the camera's own two among them.
+TEST_F(CageDrawingTest, AClimberIsHiddenByTheShelfItClimbsToWhereTheShelfIsInFront) {
+  constexpr int kFloorPlateType = 201;
+  const RoomProjection projection;
+  for (int digit = 1; digit <= 4; ++digit) {
+    const std::string climb = "h-up-" + std::to_string(digit);
+    const int facing = FacingAfterAction(climb);
+    SCOPED_TRACE(climb);
+    const GridPos landing = CRoomNavigator::UpPos(kHouseCell, facing);
+    // The cage with the ladder and, for `withShelf`, the landing's plate, its
+    // climber (if `climbing`) set to climb.
+    struct Cage {
+      CRoom room{0};
+      CHamsterFigure* climber = nullptr;
+    };
+    const auto furnish = [&](Cage& cage, bool withShelf, bool climbing) {
+      PlaceObject(cage.room, kLadderType, kHouseCell, facing);
+      if (withShelf) {
+        cage.room.GetGrid().SetFloorAt(landing.x, landing.y, landing.z,
+                                       new CRoomObject(kFloorPlateType, landing.x, landing.y, landing.z, 1));
+      }
+      if (climbing) {
+        auto hamster = MakeSampleHamster(cage.room, kSexMale, 1, "a2");
+        cage.climber = hamster.get();
+        ASSERT_TRUE(cage.room.AddHamster(hamster, -1));
+      }
+      ASSERT_TRUE(cage.room.Create());
+      if (!climbing) return;
+      cage.climber->GetBrain()->m_pos = kHouseCell;
+      cage.climber->GetBrain()->m_nFacing = facing;
+      cage.climber->GetBrain()->m_szAction = climb;
+      ASSERT_TRUE(cage.climber->LoadAction(kHouseCell, climb));
+    };
+    Cage ladder, shelf, climber, climberUnderShelf;
+    furnish(ladder, false, false);
+    furnish(shelf, true, false);
+    furnish(climber, false, true);
+    furnish(climberUnderShelf, true, true);
+    const platform::Picture16 bareLadder = Drawn(ladder.room, 0);
+    const platform::Picture16 bare = Drawn(shelf.room, 0);
+    CFigure* plate = shelf.room.GetGrid().GetFloorAt(landing.x, landing.y, landing.z);
+    plate->SetFrame(0);
+    const std::vector<CVector3> slab = PosedVertices(*plate->GetModel(), {"plate"}).points;
+    ASSERT_FALSE(slab.empty());
+    CVector3 low = slab[0], high = slab[0];
+    for (const CVector3& c : slab) {
+      low = {std::min(low.x, c.x), std::min(low.y, c.y), std::min(low.z, c.z)};
+      high = {std::max(high.x, c.x), std::max(high.y, c.y), std::max(high.z, c.z)};
+    }
+    constexpr float kSure = 12.0f;
+    const CVector3 sure{kSure, kSure, kSure};
+    int shownThrough = 0, cutOff = 0;
+    std::string firstThrough, firstCut;
+    const int length = climberUnderShelf.climber->GetMotion()->GetFrameCount();
+    for (int frame = 0; frame < length; ++frame) {
+      const platform::Picture16 alone = Drawn(climber.room, frame);
+      const platform::Picture16 drawn = Drawn(climberUnderShelf.room, frame);
+      climberUnderShelf.climber->SetFrame(frame);
+      const std::vector<CVector3> points = PosedVertices(*climberUnderShelf.climber->GetModel(), kHamsterBones).points;
+      // Pixels where a part that the shelf does not hide is drawn.
+      std::set<std::pair<int, int>> seen;
+      for (const CVector3& p : points) {
+        if (SeenThroughBox(p, low - sure, high + sure, 0.0f) && p.y < high.y) continue;
+        const auto [x, y] = projection.Pixel(p);
+        for (int dy = -2; dy <= 2; ++dy)
+          for (int dx = -2; dx <= 2; ++dx) seen.insert({x + dx, y + dy});
+      }
+      const auto inPicture = [&drawn](int x, int y) { return x >= 0 && y >= 0 && x < drawn.Width() && y < drawn.Height(); };
+      for (const CVector3& p : points) {
+        const auto [x, y] = projection.Pixel(p);
+        if (!inPicture(x, y)) continue;
+        const std::string where = "frame " + std::to_string(frame) + " at " + std::to_string(x) + "," + std::to_string(y);
+        if (SeenThroughBox(p, low, high, kSure)) {
+          // Behind the plate, and nothing of the climber in front of it there.
+          if (!seen.count({x, y}) && drawn.At(x, y) != bare.At(x, y) && shownThrough++ == 0) firstThrough = where;
+        } else if (p.y > high.y + kSure && !SeenThroughBox(p, low - sure, high + sure, 0.0f)) {
+          // Over the plate: drawn where the climber alone is drawn.
+          if (alone.At(x, y) != bareLadder.At(x, y) && drawn.At(x, y) == bare.At(x, y) && cutOff++ == 0) firstCut = where;
+        }
+      }
+    }
+    EXPECT_EQ(shownThrough, 0) << "shown through the shelf, first " << firstThrough;
+    EXPECT_EQ(cutOff, 0) << "cut off by the shelf, first " << firstCut;
   }
   EXPECT_TRUE(m_messages.Log().empty());
 }
