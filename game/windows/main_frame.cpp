@@ -144,31 +144,42 @@ bool CMainFrame::Tick() {
   const platform::Picture16& shown = ShownPicture16();
   // Each changed area is painted on its own: two hamsters far apart are two
   // small rectangles for Qt and the X server, not all the picture between.
-  QRegion changed;
+  // The picture view is sent only the changed part of each row; Qt paints
+  // each area's bounds.
+  m_changedRows.clear();
+  QRegion changedAreas;
+  const auto update = [&](const std::vector<QRect>& rows) {
+    if (rows.empty()) return;
+    m_changedRows.insert(m_changedRows.end(), rows.begin(), rows.end());
+    QRect bounds;
+    for (const QRect& row : rows) bounds |= row;
+    changedAreas += bounds;
+  };
   if (wasStale || !stepped) {
-    changed = m_screen.Update(shown);
+    update(m_screen.Update(shown));
   } else {
     for (const PictureArea& stepArea : m_pRoom->GetChangedAreas()) {
       const PictureArea area = IsBigLayout() ? stepArea : HalfSizeArea(stepArea);
-      changed += m_screen.Update(shown, QRect(area.left, area.top, area.right - area.left, area.bottom - area.top));
+      update(m_screen.Update(shown, QRect(area.left, area.top, area.right - area.left, area.bottom - area.top)));
     }
   }
-  if (!changed.isEmpty()) Present(changed);
+  if (!m_changedRows.empty()) Present(m_changedRows, changedAreas);
   return true;
 }
 
-void CMainFrame::Present(const QRegion& changed) {
+void CMainFrame::Present(const std::vector<QRect>& changedRows, const QRegion& changedAreas) {
   if (m_view == nullptr) {
     // Painted at once, in this pass of the event loop, rather than posted
     // for the next: one wake-up a tick instead of two.
-    repaint(changed);
+    repaint(changedAreas);
     return;
   }
   ShowOnView();
-  m_view->Put(changed);
+  m_view->Put(changedRows);
   for (CToggleBitmapButton* toggle : {m_pToggleMain, m_pToggleCage}) {
     if (toggle == nullptr || !toggle->isVisible()) continue;
-    const QRegion under = changed & toggle->geometry();
+    QRect under;
+    for (const QRect& row : changedRows) under |= row & toggle->geometry();
     if (!under.isEmpty()) toggle->repaint(under.translated(-toggle->pos()));
   }
 }
@@ -261,7 +272,8 @@ void CMainFrame::paintEvent(QPaintEvent* event) {
     m_bScreenStale = false;
     if (m_view != nullptr) {
       ShowOnView();
-      m_view->Put(QRegion(m_screen.Image().rect()));
+      const QRect whole = m_screen.Image().rect();
+      m_view->Put({&whole, 1});
     }
   }
   QPainter painter(this);

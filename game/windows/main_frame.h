@@ -87,7 +87,7 @@ class CMainFrame final : public QWidget, public MainWindowView {
   // Shows the changed part of the screen copy: straight onto the picture
   // view where there is one, with the toggles over it painted again; else
   // painted through Qt.
-  void Present(const QRegion& changed);
+  void Present(const std::vector<QRect>& changedRows, const QRegion& changedAreas);
   // The picture view shows the screen copy, with holes for the toggles.
   void ShowOnView();
   std::vector<QRect> ToggleHoles() const;
@@ -107,4 +107,6 @@ class CMainFrame final : public QWidget, public MainWindowView {
   // this one; null elsewhere.
   std::unique_ptr<platform::PictureView> m_view;
   bool m_bViewTried = false;
+  // What the last tick changed, row by row.
+  std::vector<QRect> m_changedRows;
 };

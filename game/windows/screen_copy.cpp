@@ -3,15 +3,16 @@
 #include <algorithm>
 #include <cstring>
 
-QRect ScreenCopy::Update(const platform::Picture16& picture) {
+const std::vector<QRect>& ScreenCopy::Update(const platform::Picture16& picture) {
   return Update(picture, QRect(0, 0, picture.Width(), picture.Height()));
 }
 
-QRect ScreenCopy::Update(const platform::Picture16& picture, const QRect& area) {
+const std::vector<QRect>& ScreenCopy::Update(const platform::Picture16& picture, const QRect& area) {
+  m_spans.clear();
   if (!picture.IsCreated()) {
     m_image = QImage();
     m_last.clear();
-    return {};
+    return m_spans;
   }
   const int width = picture.Width();
   const int height = picture.Height();
@@ -25,17 +26,14 @@ QRect ScreenCopy::Update(const platform::Picture16& picture, const QRect& area) 
       std::transform(in, in + width, out, platform::WidenRgb555);
       std::copy(in, in + width, m_last.begin() + static_cast<std::ptrdiff_t>(rowPixels * static_cast<std::size_t>(y)));
     }
-    return {0, 0, width, height};
+    m_spans.emplace_back(0, 0, width, height);
+    return m_spans;
   }
   const QRect within = area.intersected(QRect(0, 0, width, height));
-  if (within.isEmpty()) return {};
+  if (within.isEmpty()) return m_spans;
   const int areaLeft = within.left();
   const int areaRight = within.right() + 1;
   const auto areaPixels = static_cast<std::size_t>(areaRight - areaLeft);
-  int left = width;
-  int right = -1;
-  int top = height;
-  int bottom = -1;
   for (int y = within.top(); y <= within.bottom(); ++y) {
     const std::uint16_t* in = picture.Row(y);
     std::uint16_t* last = m_last.data() + rowPixels * static_cast<std::size_t>(y);
@@ -47,11 +45,7 @@ QRect ScreenCopy::Update(const platform::Picture16& picture, const QRect& area) 
     auto* out = reinterpret_cast<std::uint32_t*>(m_image.scanLine(y));
     std::transform(in + first, in + end, out + first, platform::WidenRgb555);
     std::copy(in + first, in + end, last + first);
-    left = std::min(left, first);
-    right = std::max(right, end - 1);
-    top = std::min(top, y);
-    bottom = y;
+    m_spans.emplace_back(first, y, end - first, 1);
   }
-  if (bottom < 0) return {};
-  return QRect(QPoint(left, top), QPoint(right, bottom));
+  return m_spans;
 }

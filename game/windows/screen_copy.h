@@ -12,17 +12,20 @@
 class ScreenCopy {
  public:
   // Brings the copy up to date with `picture` (RGB555 widened as Qt widens
-  // it) and answers the bounds of the pixels that changed: the whole picture
-  // when the copy had another size, an empty rect when nothing changed. An
-  // empty picture empties the copy.
-  QRect Update(const platform::Picture16& picture);
+  // it) and answers where it changed: each changed row from its first to its
+  // last changed pixel (what the screen must be sent again, often half of
+  // the rows' bounds), the whole picture when the copy had another size,
+  // nothing when nothing changed. An empty picture empties the copy.
+  // The rows' spans, top to bottom, stay until the next update.
+  const std::vector<QRect>& Update(const platform::Picture16& picture);
   // The same, where the caller knows that nothing outside `area` (in the
   // picture's pixels) changed since the last copy.
-  QRect Update(const platform::Picture16& picture, const QRect& area);
+  const std::vector<QRect>& Update(const platform::Picture16& picture, const QRect& area);
   const QImage& Image() const { return m_image; }
 
  private:
   QImage m_image;
   // The 16-bit pixels last copied: rows compare at memory speed.
   std::vector<std::uint16_t> m_last;
+  std::vector<QRect> m_spans;
 };

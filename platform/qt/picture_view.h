@@ -7,11 +7,11 @@
 // widget paints through Qt (its child controls over the picture).
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include <QImage>
 #include <QRect>
-#include <QRegion>
 
 class QWidget;
 
@@ -27,8 +27,8 @@ public:
     // picture's coordinates) cut out of it. A null picture hides the view.
     // Cheap when nothing changed since the last call.
     virtual void Show(const QImage& picture, const std::vector<QRect>& holes) = 0;
-    // The picture's pixels within `changed` onto the screen.
-    virtual void Put(const QRegion& changed) = 0;
+    // The picture's pixels within each of `changed` onto the screen.
+    virtual void Put(std::span<const QRect> changed) = 0;
 };
 
 // Null when the widget's window is not on an X server with the shape

@@ -30,11 +30,9 @@ bool WindowTakesRgb32(Display* display, Window window)
            attributes.depth == 24 && attributes.visual == DefaultVisual(display, DefaultScreen(display));
 }
 
-bool PutRgb32(Display* display, Drawable target, GC gc, const QImage& picture, const QRect& part)
+bool PutRgb32(Display* display, Drawable target, GC gc, const QImage& picture, std::span<const QRect> parts)
 {
     if (picture.format() != QImage::Format_RGB32 || picture.isNull()) return false;
-    const QRect within = part & picture.rect();
-    if (within.isEmpty()) return true;
     // Xlib only reads the pixels it is given.
     auto* pixels = const_cast<char*>(reinterpret_cast<const char*>(picture.constBits()));
     XImage* image = XCreateImage(display, DefaultVisual(display, DefaultScreen(display)), 24, ZPixmap, 0, pixels,
@@ -45,8 +43,12 @@ bool PutRgb32(Display* display, Drawable target, GC gc, const QImage& picture, c
     if (put) {
         // The pixels are in this machine's order; Xlib turns them for the server.
         image->byte_order = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? LSBFirst : MSBFirst;
-        XPutImage(display, target, gc, image, within.x(), within.y(), within.x(), within.y(),
-                  static_cast<unsigned>(within.width()), static_cast<unsigned>(within.height()));
+        for (const QRect& part : parts) {
+            const QRect within = part & picture.rect();
+            if (within.isEmpty()) continue;
+            XPutImage(display, target, gc, image, within.x(), within.y(), within.x(), within.y(),
+                      static_cast<unsigned>(within.width()), static_cast<unsigned>(within.height()));
+        }
     }
     image->data = nullptr;  // the picture's
     XDestroyImage(image);

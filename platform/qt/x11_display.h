@@ -6,6 +6,8 @@
 // pixmap straight from its own pixels. Include after every Qt header (Xlib's
 // macros).
 
+#include <span>
+
 #include <X11/Xlib.h>
 
 class QImage;
@@ -20,9 +22,10 @@ Display* ProgramX11Display();
 bool DefaultScreenTakesRgb32(Display* display);
 // The window is of the default screen's visual, and that takes Format_RGB32.
 bool WindowTakesRgb32(Display* display, Window window);
-// The picture's pixels within `part` (in its own coordinates) to the same
-// place of `target`, a drawable of the default screen's depth; false for a
-// picture that is not Format_RGB32. The request is queued, not flushed.
-bool PutRgb32(Display* display, Drawable target, GC gc, const QImage& picture, const QRect& part);
+// The picture's pixels within each of `parts` (in its own coordinates) to
+// the same place of `target`, a drawable of the default screen's depth;
+// false for a picture that is not Format_RGB32. The requests are queued, not
+// flushed.
+bool PutRgb32(Display* display, Drawable target, GC gc, const QImage& picture, std::span<const QRect> parts);
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QRegion>
 #include <QWidget>
 
 #include <xcb/xcb.h>
@@ -81,10 +82,10 @@ public:
         if (changed) XFlush(m_display);
     }
 
-    void Put(const QRegion& changed) override
+    void Put(std::span<const QRect> changed) override
     {
         if (!m_bMapped || m_picture == nullptr) return;
-        for (const QRect& area : changed) PutRgb32(m_display, m_window, m_gc, *m_picture, area);
+        PutRgb32(m_display, m_window, m_gc, *m_picture, changed);
         XFlush(m_display);
     }
 
@@ -96,7 +97,8 @@ private:
         if ((event->response_type & 0x7F) != XCB_EXPOSE) return false;
         const auto* expose = static_cast<const xcb_expose_event_t*>(message);
         if (expose->window != m_window) return false;
-        Put(QRegion(expose->x, expose->y, expose->width, expose->height));
+        const QRect exposed(expose->x, expose->y, expose->width, expose->height);
+        Put({&exposed, 1});
         return true;
     }
 

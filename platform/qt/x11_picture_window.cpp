@@ -153,7 +153,7 @@ private:
     {
         const QRect part = area & QRect(QPoint(), m_drawn);
         if (!m_bShown || part.isEmpty()) return;
-        PutRgb32(m_display, m_window, m_gc, m_canvas, part);
+        PutRgb32(m_display, m_window, m_gc, m_canvas, {&part, 1});
     }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override

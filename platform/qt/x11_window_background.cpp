@@ -1,6 +1,7 @@
 #include "platform/qt/x11_window_background.h"
 
 #include <QImage>
+#include <QRect>
 #include <QWindow>
 
 #include "platform/qt/x11_display.h"
@@ -19,7 +20,8 @@ bool SetX11BackgroundTile(QWindow& window, const QImage& tile)
                                         static_cast<unsigned>(pixels.height()), 24);
     GC gc = XCreateGC(display, pixmap, 0, nullptr);
     // Xlib cuts a picture too large for one request into several.
-    const bool put = PutRgb32(display, pixmap, gc, pixels, pixels.rect());
+    const QRect whole = pixels.rect();
+    const bool put = PutRgb32(display, pixmap, gc, pixels, {&whole, 1});
     XFreeGC(display, gc);
     if (!put) {
         XFreePixmap(display, pixmap);

@@ -111,7 +111,8 @@ TEST(X11PictureView, ThePictureOutsideTheHolesAndTheWidgetsOwnPaintingInThem)
     const Window window = static_cast<Window>(host.winId());
     EXPECT_EQ(WindowPixels(window, host.size()), Expected(before, holes, host.size()));
     view->Show(picture, holes);
-    view->Put(QRegion(20, 30, 50, 20));
+    const QRect changed(20, 30, 50, 20);
+    view->Put({&changed, 1});
     EXPECT_EQ(WindowPixels(window, host.size()), Expected(picture, holes, host.size()));
 
     struct Step {
@@ -128,7 +129,8 @@ TEST(X11PictureView, ThePictureOutsideTheHolesAndTheWidgetsOwnPaintingInThem)
         const QImage next = step.size.isEmpty() ? QImage() : Where(step.size);
         picture = next;
         view->Show(picture, step.holes);
-        view->Put(QRegion(picture.rect()));
+        const QRect whole = picture.rect();
+        view->Put({&whole, 1});
         EXPECT_TRUE(ShowsInTime(host, Expected(picture, step.holes, host.size())));
     }
 }
