@@ -30,7 +30,7 @@ bool CPreviewRoom::LoadFigure(const std::string& modelPath, const std::string& t
   if (!IsReady()) return false;
   m_view.picture.Fill(kRoomKeyColour);
   if (!m_pFigure->LoadModel(modelPath, texturePath)) {
-    m_pFigure->Reset();
+    Empty();
     return false;
   }
   m_pFigure->m_nFrame = 0;
@@ -42,8 +42,15 @@ bool CPreviewRoom::LoadMotion(const std::string& motionPath) {
   return IsReady() && m_pFigure->GetModel() != nullptr && m_pFigure->LoadMotion(motionPath);
 }
 
+void CPreviewRoom::Empty() {
+  // Back to the empty figure Init made, not to none: a figure reset to none
+  // takes no motion, so nothing would ever show again.
+  m_pFigure->Reset();
+  m_pFigure->CreateEmpty();
+}
+
 void CPreviewRoom::ClearFigure() {
-  if (m_pFigure) m_pFigure->Reset();
+  if (m_pFigure) Empty();
   if (m_view.picture.IsCreated()) m_view.picture.Fill(kRoomKeyColour);
 }
 

@@ -53,6 +53,8 @@ class CPreviewRoom {
   int GetFrame() const;
 
  private:
+  void Empty();
+
   RoomView m_view;
   std::unique_ptr<CFigure> m_pFigure;
 };

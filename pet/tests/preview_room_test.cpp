@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <filesystem>
 
 #include "engine/motion.h"
@@ -147,6 +149,37 @@ TEST_F(PreviewRoomContentTest, AFigureThatDoesNotLoadLeavesTheBackgroundAlone) {
   platform::Picture16 out;
   m_preview.Compose(back, out);
   EXPECT_EQ(out.At(25, 20), kBackColour);
+}
+
+// The layout dialog empties its preview after every placement and category
+// change, the naming dialog when its list runs empty: the next figure shows.
+TEST_F(PreviewRoomContentTest, AFigureLoadsAgainAfterTheRoomWasEmptied) {
+  const auto drawnPixels = [this] {
+    m_preview.Step();
+    const platform::Picture16& picture = m_preview.GetPicture();
+    int drawn = 0;
+    for (int y = 0; y < picture.Height(); ++y) {
+      for (int x = 0; x < picture.Width(); ++x) drawn += picture.At(x, y) != kRoomKeyColour;
+    }
+    return drawn;
+  };
+  const struct {
+    const char* what;
+    std::function<void()> empty;
+  } cases[] = {
+      {"cleared", [this] { m_preview.ClearFigure(); }},
+      {"a load that failed", [this] { EXPECT_FALSE(m_preview.LoadFigure(kHamsterModel, ".\\3d\\hamster\\missing.qd")); }},
+  };
+  for (const auto& c : cases) {
+    LoadHamster();
+    const int first = drawnPixels();
+    ASSERT_GT(first, 500) << c.what;
+    c.empty();
+    EXPECT_FALSE(m_preview.HasFigure()) << c.what;
+    EXPECT_EQ(drawnPixels(), 0) << c.what;
+    LoadHamster();
+    EXPECT_EQ(drawnPixels(), first) << c.what;
+  }
 }
 
 }  // namespace
