@@ -1,5 +1,6 @@
 // Floor plates, ladders, rocks, wood, water bottles and the wc: each group one
 // model, its variants recoloured.
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -233,13 +234,20 @@ RgbPicture BottleTexture(Rgb water, Rgb cap, uint32_t seed)
     return sheet;
 }
 
-// Wc: a sand bath with a hood over its back, entered from the front.
+// Wc: a sand bath, a shallow tray of sand sunk level with the floor as wide as
+// its cell, its rim open at the front, where the hamster walks in. A rearing
+// hamster's tail reaches almost to the cell's edge: nothing stands over the
+// floor for it to pass through.
 namespace wc {
 const UvRect kTub = SheetBlock(0, 0, 2, 1);
 const UvRect kRim = SheetBlock(2, 0, 2, 1);
 const UvRect kSand = SheetBlock(0, 1, 2, 2);
-const UvRect kHood = SheetBlock(2, 1, 2, 2);
-const UvRect kHoodEdge = SheetBlock(0, 3, 2, 1);
+constexpr double kHalfSize = 349.0;
+constexpr double kRimHalfWidth = 9.0;
+// Both a little below the floor, into which a paw or a tail may sink a little.
+constexpr double kRimTop = -3.0;
+constexpr double kSandTop = -5.0;
+constexpr double kBottom = -10.0;
 }  // namespace wc
 
 BacModel WcModel()
@@ -247,28 +255,26 @@ BacModel WcModel()
     using namespace wc;
     MeshBuilder mesh;
     const int bone = mesh.AddBone("wc", -1, {0, 0, 0}, {0, 100, 0}, {0, 0, 100});
-    mesh.AddBox(bone, {0, 45, 0}, {240, 45, 240}, Mat3{}, {kTub, kTub, kSand, kTub, kTub, kTub});
-    for (double x : {-230.0, 230.0})
-        mesh.AddBox(bone, {x, 100, 0}, {14, 12, 240}, Mat3{}, kRim);
-    mesh.AddBox(bone, {0, 100, 230}, {240, 12, 14}, Mat3{}, kRim);
-    // The hood: a back wall, two cheeks and a roof over the back of the bath.
-    mesh.AddBox(bone, {0, 190, -222}, {240, 190, 18}, Mat3{}, {kHoodEdge, kHoodEdge, kHoodEdge, kHoodEdge, kHood, kHood});
-    for (double x : {-222.0, 222.0})
-        mesh.AddBox(bone, {x, 190, -100}, {18, 190, 120}, Mat3{}, {kHood, kHood, kHoodEdge, kHoodEdge, kHoodEdge, kHoodEdge});
-    mesh.AddBox(bone, {0, 392, -92}, {256, 16, 148}, Mat3{}, {kHoodEdge, kHoodEdge, kHood, kHoodEdge, kHoodEdge, kHoodEdge});
-    BacModel model = BuildModel(mesh);
-    return model;
+    constexpr double kInner = kHalfSize - 2 * kRimHalfWidth - 1.0;
+    mesh.AddBox(bone, {0, (kSandTop + kBottom) / 2, 0}, {kInner, (kSandTop - kBottom) / 2, kInner}, Mat3{},
+                {kTub, kTub, kSand, kTub, kTub, kTub});
+    const std::array<UvRect, 6> rim{kTub, kTub, kRim, kTub, kTub, kTub};
+    // The sides run from just in front of the back's rim to the front.
+    constexpr double kSideBack = -(kHalfSize - 2 * kRimHalfWidth) + 1.0;
+    for (double x : {-(kHalfSize - kRimHalfWidth), kHalfSize - kRimHalfWidth})
+        mesh.AddBox(bone, {x, (kRimTop + kBottom) / 2, (kSideBack + kHalfSize) / 2},
+                    {kRimHalfWidth, (kRimTop - kBottom) / 2, (kHalfSize - kSideBack) / 2}, Mat3{}, rim);
+    mesh.AddBox(bone, {0, (kRimTop + kBottom) / 2, -(kHalfSize - kRimHalfWidth)},
+                {kHalfSize, (kRimTop - kBottom) / 2, kRimHalfWidth}, Mat3{}, rim);
+    return BuildModel(mesh);
 }
 
 RgbPicture WcTexture(Rgb plastic, Rgb sand, uint32_t seed)
 {
     using namespace wc;
     RgbPicture sheet = NewSheet();
-    Painter paint(sheet);
     PaintSwatch(sheet, kTub, plastic, seed, 0.03, 1.0, 0.85);
     PaintSwatch(sheet, kRim, Shade(plastic, 1.08), seed + 1, 0.03);
-    PaintSwatch(sheet, kHood, Shade(plastic, 1.02), seed + 2, 0.03, 1.1, 0.8);
-    PaintSwatch(sheet, kHoodEdge, Shade(plastic, 0.9), seed + 3, 0.03);
     PaintSwatch(sheet, kSand, sand, seed + 4, 0.16);
     // Speckles in the sand.
     const PixelBox box = BoxOf(kSand);
@@ -277,13 +283,6 @@ RgbPicture WcTexture(Rgb plastic, Rgb sand, uint32_t seed)
         for (int x = box.x0; x < box.x1; ++x)
             if (speckle.At(x, y) > 0.82)
                 sheet.At(x, y) = Shade(sand, 0.78);
-    // A small paw print on the hood.
-    const PixelBox hood = BoxOf(kHood);
-    const Rgb print = Shade(plastic, 0.8);
-    paint.Ellipse(hood.X(0.5), hood.Y(0.45), 6, 5, print);
-    for (int toe = 0; toe < 3; ++toe)
-        paint.Ellipse(hood.X(0.5) + (toe - 1) * 6, hood.Y(0.45) - 8 + (toe == 1 ? -2 : 0), 2.5, 2.5, print);
-    MakeOpaque(sheet, kHood);
     return sheet;
 }
 

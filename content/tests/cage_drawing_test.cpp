@@ -716,4 +716,57 @@ TEST_F(CageDrawingTest, AClimberIsHiddenByTheShelfItClimbsToWhereTheShelfIsInFro
   EXPECT_TRUE(m_messages.Log().empty());
 }
 
+// The sand bath is a tray of sand in a rim, open at the front: a hamster
+// walks in and out there and stands, rears, grooms, sniffs, turns and bathes
+// inside with no part of it through the rim, sinking at most a little into
+// the sand, in every facing of the bath.
+TEST_F(CageDrawingTest, AHamsterInTheSandBathKeepsWithinItsRim) {
+  constexpr int kSandBathType = 1101;
+  constexpr float kIntoSand = 25.0f;
+  for (int bathFacing = 1; bathFacing <= 4; ++bathFacing) {
+    struct Case {
+      std::string action;
+      GridPos cell;
+    };
+    std::vector<Case> cases;
+    const GridPos front = CRoomNavigator::NeighbourPos(kHouseCell, CRoomNavigator::Opposite(bathFacing));
+    cases.push_back({WalkFacing(bathFacing), kHouseCell});
+    cases.push_back({WalkFacing(CRoomNavigator::Opposite(bathFacing)), front});
+    for (const char* stem : {"stand", "groom", "rear", "turnl", "turnr", "sniff", "wc"}) {
+      for (int digit = 1; digit <= 4; ++digit) cases.push_back({std::string(stem) + "-" + std::to_string(digit), kHouseCell});
+    }
+    for (const Case& c : cases) {
+      SCOPED_TRACE("bath facing " + std::to_string(bathFacing) + ", " + c.action);
+      CRoom room(0);
+      CHamsterFigure* hamster = HamsterActingBy(room, kSandBathType, bathFacing, c.cell, c.action, FacingAfterAction(c.action));
+      ASSERT_NE(hamster, nullptr);
+      CFigure* bath = room.GetGrid().GetObjectAt(kHouseCell.x, kHouseCell.y, kHouseCell.z);
+      bath->SetFrame(0);
+      // The sand lies lower than the rim round it.
+      std::vector<Faces> rims = PiecesOf(*bath->GetModel(), "wc");
+      const auto top = [](const Faces& piece) {
+        float y = -1e9f;
+        for (const auto& face : piece)
+          for (const CVector3& corner : face) y = std::max(y, corner.y);
+        return y;
+      };
+      ASSERT_GE(rims.size(), 2u);
+      const auto lowest = std::ranges::min_element(rims, {}, top);
+      const Faces sand = *lowest;
+      rims.erase(lowest);
+      float intoRim = -1e9f, intoSand = -1e9f;
+      for (int frame = 0; frame < hamster->GetMotion()->GetFrameCount(); ++frame) {
+        hamster->SetFrame(frame);
+        for (const CVector3& p : PosedVertices(*hamster->GetModel(), kHamsterBones).points) {
+          for (const Faces& rim : rims) intoRim = std::max(intoRim, ConvexDepth(rim, p));
+          intoSand = std::max(intoSand, ConvexDepth(sand, p));
+        }
+      }
+      EXPECT_LT(intoRim, 2.0f) << "into the rim";
+      EXPECT_LT(intoSand, kIntoSand) << "into the sand";
+    }
+  }
+  EXPECT_TRUE(m_messages.Log().empty());
+}
+
 }  // namespace
