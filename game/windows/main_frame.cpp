@@ -199,6 +199,12 @@ void CMainFrame::showEvent(QShowEvent* event) {
   if (!m_bViewTried) {
     m_bViewTried = true;
     m_view = platform::MakeX11PictureView(*this);
+    if (m_view != nullptr) {
+      // The screen copy lives where the view puts from (memory the X server
+      // shares, where it can): the next paint copies it whole.
+      m_screen.SetImageMaker([this](QSize size) { return m_view->NewPicture(size); });
+      m_bScreenStale = true;
+    }
   }
   QWidget::showEvent(event);
 }

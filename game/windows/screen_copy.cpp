@@ -2,6 +2,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
+
+void ScreenCopy::SetImageMaker(std::function<QImage(QSize)> maker) {
+  m_maker = std::move(maker);
+  m_image = QImage();
+  m_last.clear();
+}
 
 const std::vector<QRect>& ScreenCopy::Update(const platform::Picture16& picture) {
   return Update(picture, QRect(0, 0, picture.Width(), picture.Height()));
@@ -18,7 +25,7 @@ const std::vector<QRect>& ScreenCopy::Update(const platform::Picture16& picture,
   const int height = picture.Height();
   const auto rowPixels = static_cast<std::size_t>(width);
   if (m_image.size() != QSize(width, height)) {
-    m_image = QImage(width, height, QImage::Format_RGB32);
+    m_image = m_maker ? m_maker(QSize(width, height)) : QImage(width, height, QImage::Format_RGB32);
     m_last.assign(rowPixels * static_cast<std::size_t>(height), 0);
     for (int y = 0; y < height; ++y) {
       const std::uint16_t* in = picture.Row(y);

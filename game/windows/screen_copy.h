@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QRect>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/core/picture16.h"
@@ -22,9 +23,13 @@ class ScreenCopy {
   // picture's pixels) changed since the last copy.
   const std::vector<QRect>& Update(const platform::Picture16& picture, const QRect& area);
   const QImage& Image() const { return m_image; }
+  // How the copy's image is made at a new size (a plain one by default); the
+  // next update copies the whole picture again.
+  void SetImageMaker(std::function<QImage(QSize)> maker);
 
  private:
   QImage m_image;
+  std::function<QImage(QSize)> m_maker;
   // The 16-bit pixels last copied: rows compare at memory speed.
   std::vector<std::uint16_t> m_last;
   std::vector<QRect> m_spans;

@@ -29,6 +29,11 @@ public:
     virtual void Show(const QImage& picture, const std::vector<QRect>& holes) = 0;
     // The picture's pixels within each of `changed` onto the screen.
     virtual void Put(std::span<const QRect> changed) = 0;
+    // A picture of `size` in Format_RGB32 for Show, where the X server can
+    // share the program's memory in memory it shares: then Put sends no pixel
+    // through the connection, only where they are. The memory goes with the
+    // last copy of the picture. Elsewhere a plain picture.
+    virtual QImage NewPicture(QSize size) = 0;
 };
 
 // Null when the widget's window is not on an X server with the shape

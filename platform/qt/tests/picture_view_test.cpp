@@ -4,6 +4,8 @@
 // is put, another size, hiding, and what another window uncovered painted
 // again; elsewhere there is no such view.
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -85,53 +87,76 @@ bool ShowsInTime(const Host& host, const QImage& expected)
     return false;
 }
 
+// Each pixel tells where it is: red the column, green the row; painted into
+// `picture` in place.
+void PaintWhere(QImage& picture)
+{
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(x, y, 200));
+}
+
 QImage Where(QSize size)
 {
     QImage picture(size, QImage::Format_RGB32);
-    for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x) picture.setPixel(x, y, qRgb(x, y, 200));
+    PaintWhere(picture);
     return picture;
 }
+
+// Pictures of the caller's own, and those the view makes (in memory the
+// server shares, as it can here).
+struct Maker {
+    const char* what;
+    std::function<QImage(PictureView&, QSize)> make;
+};
+const Maker kMakers[] = {{"the caller's picture", [](PictureView&, QSize size) { return QImage(size, QImage::Format_RGB32); }},
+                         {"the view's picture", [](PictureView& view, QSize size) { return view.NewPicture(size); }}};
 
 TEST(X11PictureView, ThePictureOutsideTheHolesAndTheWidgetsOwnPaintingInThem)
 {
     if (!OnX()) GTEST_SKIP() << "needs an X server";
-    Host host;
-    host.show();
-    auto view = MakeX11PictureView(host);
-    ASSERT_NE(view, nullptr);
-    QImage picture = Where(QSize(100, 80));
-    const std::vector<QRect> holes{QRect(60, 60, 30, 15), QRect(5, 5, 10, 10)};
-    view->Show(picture, holes);
-    EXPECT_TRUE(ShowsInTime(host, Expected(picture, holes, host.size())));
+    for (const Maker& maker : kMakers) {
+        SCOPED_TRACE(maker.what);
+        Host host;
+        host.show();
+        auto view = MakeX11PictureView(host);
+        ASSERT_NE(view, nullptr);
+        QImage picture = maker.make(*view, QSize(100, 80));
+        ASSERT_EQ(picture.size(), QSize(100, 80));
+        ASSERT_EQ(picture.format(), QImage::Format_RGB32);
+        PaintWhere(picture);
+        const std::vector<QRect> holes{QRect(60, 60, 30, 15), QRect(5, 5, 10, 10)};
+        view->Show(picture, holes);
+        EXPECT_TRUE(ShowsInTime(host, Expected(picture, holes, host.size())));
 
-    // A changed part shows once it is put, not before.
-    const QImage before = picture.copy();
-    QPainter(&picture).fillRect(QRect(20, 30, 50, 20), Qt::yellow);
-    const Window window = static_cast<Window>(host.winId());
-    EXPECT_EQ(WindowPixels(window, host.size()), Expected(before, holes, host.size()));
-    view->Show(picture, holes);
-    const QRect changed(20, 30, 50, 20);
-    view->Put({&changed, 1});
-    EXPECT_EQ(WindowPixels(window, host.size()), Expected(picture, holes, host.size()));
+        // A changed part shows once it is put, not before.
+        const QImage before = picture.copy();
+        for (int y = 30; y < 50; ++y)
+            for (int x = 20; x < 70; ++x) picture.setPixel(x, y, qRgb(255, 255, 0));
+        const Window window = static_cast<Window>(host.winId());
+        EXPECT_EQ(WindowPixels(window, host.size()), Expected(before, holes, host.size()));
+        view->Show(picture, holes);
+        const QRect changed(20, 30, 50, 20);
+        view->Put({&changed, 1});
+        EXPECT_EQ(WindowPixels(window, host.size()), Expected(picture, holes, host.size()));
 
-    struct Step {
-        const char* what;
-        QSize size;
-        std::vector<QRect> holes;
-    };
-    const Step steps[] = {{"smaller, other holes", {50, 40}, {QRect(0, 30, 50, 10)}},
-                          {"no holes", {50, 40}, {}},
-                          {"bigger again", {110, 85}, {QRect(100, 0, 10, 85)}},
-                          {"hidden", {}, {}}};
-    for (const Step& step : steps) {
-        SCOPED_TRACE(step.what);
-        const QImage next = step.size.isEmpty() ? QImage() : Where(step.size);
-        picture = next;
-        view->Show(picture, step.holes);
-        const QRect whole = picture.rect();
-        view->Put({&whole, 1});
-        EXPECT_TRUE(ShowsInTime(host, Expected(picture, step.holes, host.size())));
+        struct Step {
+            const char* what;
+            QSize size;
+            std::vector<QRect> holes;
+        };
+        const Step steps[] = {{"smaller, other holes", {50, 40}, {QRect(0, 30, 50, 10)}},
+                              {"no holes", {50, 40}, {}},
+                              {"bigger again", {110, 85}, {QRect(100, 0, 10, 85)}},
+                              {"hidden", {}, {}}};
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.what);
+            picture = step.size.isEmpty() ? QImage() : maker.make(*view, step.size);
+            PaintWhere(picture);
+            view->Show(picture, step.holes);
+            const QRect whole = picture.rect();
+            view->Put({&whole, 1});
+            EXPECT_TRUE(ShowsInTime(host, Expected(picture, step.holes, host.size())));
+        }
     }
 }
 
