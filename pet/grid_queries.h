@@ -7,6 +7,7 @@
 class CCellGrid;
 
 inline constexpr int kFoodTrayClass = 1000;
+inline constexpr int kSandBathClass = 1100;
 
 // Some placed object's class (type / 100 * 100) is objectClass.
 bool HasObjectClass(const CCellGrid& grid, int objectClass);

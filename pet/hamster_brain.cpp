@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "pet/cell_grid.h"
+#include "pet/grid_queries.h"
 #include "pet/hamster_params.h"
 #include "pet/hamster_record.h"
 #include "pet/message_box.h"
@@ -269,6 +270,26 @@ GridPos CHamsterBrain::PickStartCell(const GridPos* avoid) const {
     for (int x = 0; x < kGridSide; ++x) {
       for (int y = 0; y < kGridSide; ++y) {
         if (free(GridPos{x, y, 0})) candidates.push_back(GridPos{x, y, 0});
+      }
+    }
+  }
+  // The whole floor furnished: a free place on a shelf, else a thing that is
+  // stood on, a tray or the sand bath.
+  for (int z = 1; z < kGridSide && candidates.empty(); ++z) {
+    for (int x = 0; x < kGridSide; ++x) {
+      for (int y = 0; y < kGridSide; ++y) {
+        if (m_pGrid->IsWalkable(x, y, z) && free(GridPos{x, y, z})) candidates.push_back(GridPos{x, y, z});
+      }
+    }
+  }
+  if (candidates.empty()) {
+    for (int x = 0; x < kGridSide; ++x) {
+      for (int y = 0; y < kGridSide; ++y) {
+        const CFigure* thing = m_pGrid->GetObjectAt(x, y, 0);
+        const int thingClass = thing != nullptr ? thing->m_nType / 100 * 100 : 0;
+        if (allowed(GridPos{x, y, 0}) && (thingClass == kFoodTrayClass || thingClass == kSandBathClass)) {
+          candidates.push_back(GridPos{x, y, 0});
+        }
       }
     }
   }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <set>
@@ -371,6 +372,45 @@ TEST_F(StartTest, StartCellsAreFreeOfObjects) {
       m_a.PlaceAtStart();
       cells.insert(m_a.m_pos.x * 3 + m_a.m_pos.y);
       EXPECT_EQ(m_a.m_pos.z, 0);
+    }
+    EXPECT_EQ(cells, c.cells);
+  }
+}
+
+// With every floor cell furnished, a hamster is put down on a free place of
+// a shelf, or, with none, on a thing it stands on, never inside rock or wood.
+TEST_F(StartTest, AFurnishedFloorPutsTheHamsterOnAShelfOrOnWhatItStandsOn) {
+  constexpr int kRock = 601, kWood = 701, kTray = 1001, kSandBath = 1101;
+  struct Case {
+    const char* what;
+    std::vector<std::pair<GridPos, int>> things;  // over rock everywhere else
+    std::vector<GridPos> shelves;
+    std::set<std::array<int, 3>> cells;
+  };
+  const Case cases[] = {
+      {"a free shelf", {{{1, 2, 1}, kWood}}, {{0, 2, 1}, {1, 2, 1}}, {{0, 2, 1}}},
+      {"no shelf", {{{2, 2, 0}, kTray}, {{0, 0, 0}, kSandBath}}, {}, {{2, 2, 0}, {0, 0, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int x = 0; x < kGridSide; ++x) {
+      for (int y = 0; y < kGridSide; ++y) {
+        for (int z = 0; z < kGridSide; ++z) {
+          m_grid.RemoveObjectAt(x, y, z);
+          m_grid.RemoveFloorAt(x, y, z);
+        }
+        Put(kRock, x, y, 0, 1);
+      }
+    }
+    for (const GridPos& shelf : c.shelves) PutFloor(shelf.x, shelf.y, shelf.z);
+    for (const auto& [cell, type] : c.things) {
+      m_grid.RemoveObjectAt(cell.x, cell.y, cell.z);
+      Put(type, cell.x, cell.y, cell.z, 1);
+    }
+    std::set<std::array<int, 3>> cells;
+    for (int i = 0; i < 200; ++i) {
+      m_a.PlaceAtStart();
+      cells.insert({m_a.m_pos.x, m_a.m_pos.y, m_a.m_pos.z});
     }
     EXPECT_EQ(cells, c.cells);
   }
