@@ -62,6 +62,9 @@ constexpr int kVisitHour = 19;
 constexpr int kWatchedCage = 0;
 // The first cage hamsters start with coats 0..3 (e, d); c and above are rarer.
 constexpr int kRareCoat = 4;
+// The watched cage's eating is told by hunger: hungry below 40, full from 80.
+constexpr int kHungry = 40;
+constexpr int kFull = 80;
 
 enum class Pattern { Daily, Running, Weekly };
 enum class Regime { Well, Average, Neglected };
@@ -137,11 +140,34 @@ struct Figures {
   double foundWeekIn = 0;
   double healthWeekIn = 0;
   std::map<std::string, ActionStats> actions;
+  std::map<std::string, double> places;  // watched hamster-ticks by what the hamster's cell holds
+  // Watched hamster-ticks while a tray holds food, by hunger (hungry below
+  // 40, full from 80), and of those spent eating.
+  double byHunger[3] = {};
+  double eatingByHunger[3] = {};
   double watchedTicks = 0;
   double sounds = 0;
   double eaten = 0;
   double playMinutes = 0;
 };
+
+// What a hamster's cell is, for the watched cage's report of where the time
+// goes.
+std::string PlaceOf(const CRoom& room, const GridPos& cell) {
+  if (cell.z > 0) return "upper level";
+  const CFigure* thing = room.GetGrid().GetObjectAt(cell.x, cell.y, cell.z);
+  if (thing == nullptr) return "open floor";
+  switch (thing->m_nType / 100 * 100) {
+    case 300: return "ladder";
+    case 400:
+    case 500: return "house";
+    case 800: return "play thing";
+    case 900: return "bottle";
+    case kFoodTrayClass: return "tray";
+    case 1100: return "sand bath";
+    default: return "other";
+  }
+}
 
 // New hamsters are named and kept while a cage has room, as a player who
 // wants more of them keeps them: beside a lone hamster of the other sex
@@ -358,7 +384,14 @@ class Life {
     for (int n = 1; n <= kRoomSlots; ++n) {
       const CHamsterFigure* hamster = room.GetHamster(n);
       if (hamster == nullptr || hamster->GetBrain() == nullptr) continue;
+      m_figures.places[PlaceOf(room, hamster->GetBrain()->m_pos)] += 1;
       const std::string group = ActionGroup(hamster->GetBrain()->m_szAction);
+      const int hunger = hamster->GetRecord().GetHunger();
+      const int band = hunger < kHungry ? 0 : hunger < kFull ? 1 : 2;
+      if (m_food > 0) {
+        m_figures.byHunger[band] += 1;
+        m_figures.eatingByHunger[band] += group == "t-eat";
+      }
       ActionStats& stats = m_figures.actions[group];
       stats.ticks += 1;
       m_figures.watchedTicks += 1;
@@ -603,6 +636,16 @@ void Print(const Options& options, Regime regime, const Figures& f) {
     const double seconds = f.watchedTicks * options.tickMs / 1000.0;
     std::printf("watched cage: %.1f hamster-hours; a sound every %.1f s; trays: %.1f units eaten an hour of play\n",
                 seconds / 3600, f.sounds > 0 ? seconds / f.sounds : 0.0, f.playMinutes > 0 ? f.eaten * 60 / f.playMinutes : 0.0);
+    std::printf("  eating, while a tray holds food:");
+    static const char* kBands[] = {"hungry (below 40)", "middling", "full (80 and more)"};
+    for (int band = 0; band < 3; ++band) {
+      const double ticks = f.byHunger[band];
+      std::printf("%s %s %.1f%% of the time (%.0f%% of the watched time)", band > 0 ? "," : "", kBands[band],
+                  ticks > 0 ? 100 * f.eatingByHunger[band] / ticks : 0.0, 100 * ticks / f.watchedTicks);
+    }
+    std::printf("\n  where:");
+    for (const auto& [place, ticks] : f.places) std::printf(" %s %.1f%%", place.c_str(), 100 * ticks / f.watchedTicks);
+    std::printf("\n");
     std::vector<std::pair<double, std::string>> order;
     for (const auto& [name, s] : f.actions) order.emplace_back(-s.ticks, name);
     std::sort(order.begin(), order.end());
