@@ -26,10 +26,11 @@ struct Placement {
 };
 
 // The ladder at (0, 1) climbs towards +y onto the plate at (0, 2, 1); the
-// house's door faces the cage's middle; the bottle in the corner opens onto
-// the tray's cell (the ladder beside it turns it a closed side).
+// house's door faces the cage's middle; the wheel runs between the floor's
+// two front corners, both its open sides onto floor; the bottle in the corner
+// opens onto the tray's cell (the ladder beside it turns it a closed side).
 constexpr Placement kObjects[] = {
-    {kLadder, 0, 1, 0, 1}, {kTray, 1, 2, 0, 1}, {kHouse, 2, 2, 0, 1}, {kWheel, 2, 0, 0, 2}, {kBottle, 0, 2, 0, 4},
+    {kLadder, 0, 1, 0, 1}, {kTray, 1, 2, 0, 1}, {kHouse, 2, 2, 0, 1}, {kWheel, 1, 0, 0, 2}, {kBottle, 0, 2, 0, 4},
 };
 constexpr Placement kFloors[] = {{kFloorPlate, 0, 2, 1, 1}};
 // The upper ladder at (1, 2, 1) climbs towards +x onto the plate at (2, 2, 2).

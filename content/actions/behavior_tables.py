@@ -16,7 +16,9 @@ What the scores are designed to do (parameters run 0..100):
   meet less, affectionate and gentle ones more, curious ones climb and sniff.
 - Vetoes: no walking off the floor, into the other hamster, into rock, wood,
   a ladder's side or onto no footing; houses, the bottle and the sand bath are
-  entered only from their front; climbing needs a ladder ahead that climbs the
+  entered only from their front, a wheel or swing only along it (the room
+  refuses a step in through a closed side, and the hamster would only stand
+  where it chose to walk); climbing needs a ladder ahead that climbs the
   hamster's way, going down needs the way down the navigator reports; eating
   needs a tray with food under; play needs the play thing under, faced its way;
   meeting needs the meet flag (both hamsters look at the same cell).
@@ -128,14 +130,19 @@ class Row:
             self.add(AHEAD[kind], -VETO)
         return self
 
-    def ahead_only_facing(self, kinds, facing, bonus=0):
-        # The facing slot also lights for other kinds of object, so those
-        # are vetoed three times over.
-        for kind, slot in AHEAD.items():
-            self.add(slot, bonus - VETO if kind in kinds else -3 * VETO)
-        for f in range(1, 5):
-            self.add(ahead_facing(f), VETO if f == facing else -VETO)
+    def only_facing(self, slots, facing_slot, kinds, facing, bonus):
+        # The object must be of one of the kinds and have the facing, or one
+        # of the tuple of facings. Its facing slot lights for any kind of
+        # object, so the other kinds are vetoed twice over.
+        facings = facing if isinstance(facing, tuple) else (facing,)
+        for kind, slot in slots.items():
+            self.add(slot, bonus - VETO if kind in kinds else -2 * VETO)
+        for f in facings:
+            self.add(facing_slot(f), VETO)
         return self
+
+    def ahead_only_facing(self, kinds, facing, bonus=0):
+        return self.only_facing(AHEAD, ahead_facing, kinds, facing, bonus)
 
     def under_only(self, kinds, bonus=0):
         for kind, slot in UNDER.items():
@@ -148,22 +155,24 @@ class Row:
         return self
 
     def under_only_facing(self, kinds, facing, bonus=0):
-        for kind, slot in UNDER.items():
-            self.add(slot, bonus - VETO if kind in kinds else -3 * VETO)
-        for f in range(1, 5):
-            self.add(under_facing(f), VETO if f == facing else -VETO)
-        return self
+        return self.only_facing(UNDER, under_facing, kinds, facing, bonus)
 
     def no_partner_ahead(self):
         return self.add(PARTNER_AHEAD, -VETO)
 
 
-# Where a walk may not go: off the floor, into a hamster, a ladder (climbed
-# instead), a way down (gone down instead), solid wood and rock, and the
-# things entered only from their front.
-WALK_BLOCKED = ["edge", "ladder", "house_a", "house_b", "bottle", "wood", "rock", "wc",
-                "no_footing", "way_down"]
+# Where a plain walk may go: open floor and a food tray. Not off the floor,
+# into a hamster, a ladder (climbed instead), a way down (gone down instead),
+# solid wood and rock, the things entered only from their front, nor a wheel
+# or swing, which is entered only along it, through one of its open sides.
+WALK_TO = ["nothing", "tray"]
 HOUSES = ["house_a", "house_b"]
+
+
+def along(f):
+    """The facings of a wheel or swing that a hamster facing f walks into
+    through one of its open sides."""
+    return (f, OPPOSITE[f])
 
 
 def walk_row(name, base, bias=None):
@@ -188,14 +197,16 @@ def common_rows(f):
         r.add(UNDER["house_a"], 15).add(UNDER["house_b"], 15)
         rows.append(r)
 
-    # Walking on: livelier hamsters wander more.
-    r = walk_row(walk, 60, {2: 25, 5: 20, 10: 30, 7: -20, 4: -15, 9: -15})
-    r.ahead_not(WALK_BLOCKED).under_not(HOUSES)
-    rows.append(r)
+    # Walking on, and on through a wheel or under a swing along it:
+    # livelier hamsters wander more.
+    wander = {2: 25, 5: 20, 10: 30, 7: -20, 4: -15, 9: -15}
+    rows.append(walk_row(walk, 60, wander).ahead_only(WALK_TO).under_not(HOUSES))
+    rows.append(walk_row(walk, 60, wander).ahead_only_facing(["play"], along(f)).under_not(HOUSES))
 
-    # Out of a house through its door.
+    # Out of a house through its door (into a wheel or swing too, which the
+    # room refuses from its side).
     r = walk_row(walk, 70, {10: 20, 7: -20})
-    r.under_only_facing(HOUSES, OPPOSITE[f]).ahead_not(WALK_BLOCKED)
+    r.under_only_facing(HOUSES, OPPOSITE[f]).ahead_only(WALK_TO + ["play"])
     rows.append(r)
 
     # To the food tray, the hungrier the keener (hunger is fullness).
@@ -205,7 +216,7 @@ def common_rows(f):
 
     # Into the wheel or swing, the less exercise the keener.
     r = walk_row(walk, 20, {2: 30, 8: 20, 7: -10})
-    r.ahead_only(["play"], 110).add(MOTION, -2).under_not(HOUSES)
+    r.ahead_only_facing(["play"], along(f), 110).add(MOTION, -2).under_not(HOUSES)
     rows.append(r)
 
     # Into a house through its door: stress and poor health send it to bed.
@@ -296,7 +307,7 @@ def after_parting_rows(f):
     """After a meeting both hamsters stand in one cell, each turned round to
     the cell it came from: walking back out is what they do."""
     r = Row(named("w-out", f), 0, 300).no_partner_ahead()
-    r.ahead_not(WALK_BLOCKED)
+    r.ahead_only(WALK_TO)
     return [r, Row(named("turnl", LEFT[f]), 1, 10), Row(named("turnr", RIGHT[f]), 1, 10),
             Row(named("stand", f), 1, 5)]
 

@@ -58,7 +58,7 @@ TEST_F(LayoutTableTest, TheSampleCageFitsAndDoorsNeverFaceAWall) {
   };
   const Case cases[] = {
       // As the sample cage stands.
-      {kLadder, 1, {0, 1, 0}, true},  {kHouse, 1, {2, 2, 0}, true},  {kWheel, 2, {2, 0, 0}, true},
+      {kLadder, 1, {0, 1, 0}, true},  {kHouse, 1, {2, 2, 0}, true},  {kWheel, 2, {1, 0, 0}, true},
       {kTray, 1, {1, 2, 0}, true},    {kBottle, 4, {0, 2, 0}, true},
       // Fronts towards the wall, ladders out of the cage.
       {kHouse, 3, {2, 2, 0}, false},  {kWc, 2, {0, 0, 0}, false},    {kBottle, 4, {2, 1, 0}, false},
