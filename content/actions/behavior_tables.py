@@ -29,13 +29,17 @@ What the scores are designed to do (parameters run 0..100):
   and a restful sleep that lowers stress only above stress 25; grooming
   gains a row in a cage dirtier than 30; the player's click or selection
   makes the hamster stand up and look (+400).
-- Sleep lasts: a hamster asleep sleeps on (5000 against the few hundred of
-  waking up), so it sleeps in bouts of about two minutes.
+- Sleep lasts: a hamster asleep sleeps on (5000 against the hundred or two
+  of waking up), so it sleeps in bouts of about three minutes.
 - Small talk: standing, grooming, rearing and sniffing score low; turning
-  scores low where the way ahead is open and high where it is shut (an
-  edge, rock, wood, the side of a house) or the other hamster stands, since
-  two hamsters meet only when both turn to the same empty cell; a hamster
-  seldom lets such a meeting pass (900).
+  scores very low where the way ahead is open and higher where it is shut
+  (an edge, rock, wood, the side of a house, a ladder or a wheel) or the
+  other hamster stands, since two hamsters meet only when both turn to the
+  same empty cell; a hamster seldom lets such a meeting pass (900). In a
+  furnished cage most ways ahead are shut, so even there turning weighs
+  little against standing, sniffing and rearing: turning and grooming each
+  stay near a tenth of the time, grooming a little more in a filthy cage
+  (below sanitation 8).
 - A stay row (stand) scores above zero in every entry, so a decision always
   has a safe choice; the ladder's top is the exception: its one row steps onto
   the landing (the cell over the ladder has no floor to stay on).
@@ -43,8 +47,11 @@ What the scores are designed to do (parameters run 0..100):
   every second or two, and only where a drive is on, so a cage left running
   settles inside the range: eating +5 hunger (below hunger 80), play +1
   motion (below motion 65), a restful sleep -3 stress (above stress 25),
-  nuzzling -1 stress, a tussle +1 motion, a climb up -1 hunger; falling
-  asleep, sleeping on, climbing down, grooming and the rest change nothing.
+  nuzzling -1 stress, a tussle +1 motion; falling asleep, sleeping on,
+  climbing, grooming and the rest change nothing. Hunger falls with the
+  days only: a climb that cost a unit, some seven hundred climbs a day in a
+  cage left running, kept its pair hungry nine tenths of the time beside an
+  emptied tray.
 - Pair tables: one per initiator character, flavouring how often a meeting
   nuzzles, tussles, sniffs or parts; rows are gated on both facings so the
   joint actions fit (face to face: nuzzle, box; at right angles: sniff to the
@@ -189,12 +196,13 @@ def common_rows(f):
 
     # Turning: more when the way ahead is shut.
     for turn, to in (("turnl", LEFT[f]), ("turnr", RIGHT[f])):
-        r = Row(named(turn, to), 1, 8, {5: 5, 2: 5})
-        for kind, extra in (("edge", 22), ("rock", 20), ("wood", 15), ("no_footing", 22),
-                            ("house_a", 12), ("house_b", 12), ("bottle", 10), ("wc", 10)):
+        r = Row(named(turn, to), 1, 2, {5: 3, 2: 3})
+        for kind, extra in (("edge", 8), ("rock", 7), ("wood", 6), ("no_footing", 8),
+                            ("house_a", 4), ("house_b", 4), ("bottle", 4), ("wc", 4),
+                            ("ladder", 4), ("play", 3)):
             r.add(AHEAD[kind], extra)
-        r.add(PARTNER_AHEAD, 25)
-        r.add(UNDER["house_a"], 15).add(UNDER["house_b"], 15)
+        r.add(PARTNER_AHEAD, 15)
+        r.add(UNDER["house_a"], 8).add(UNDER["house_b"], 8)
         rows.append(r)
 
     # Walking on, and on through a wheel or under a swing along it:
@@ -233,12 +241,12 @@ def common_rows(f):
     rows.append(r)
 
     # Up a ladder whose foot lies ahead and which climbs the same way.
-    r = Row(named("h-up", f), 0, 45, {5: 30, 8: 30, 2: 15, 4: -20, 9: -15}).delta(HUNGER, -1)
+    r = Row(named("h-up", f), 0, 20, {5: 30, 8: 30, 2: 15, 4: -20, 9: -15})
     r.ahead_only_facing(["ladder"], f).no_partner_ahead().under_not(HOUSES)
     rows.append(r)
 
     # Down the ladder ahead; at its foot the hamster turns round.
-    r = Row(named("h-down", OPPOSITE[f]), 0, 40, {5: 20, 10: 20, 4: -15})
+    r = Row(named("h-down", OPPOSITE[f]), 0, 90, {5: 20, 10: 20, 4: -15})
     r.ahead_only(["way_down"]).no_partner_ahead().under_not(HOUSES)
     rows.append(r)
 
@@ -273,8 +281,8 @@ def common_rows(f):
         rows.append(r)
 
     # Grooming, and more of it in a cage dirtier than 40.
-    rows.append(Row(named("groom", f), 1, 8, {1: 4, 6: 4}))
-    rows.append(Row(named("groom", f), 1, 30).add(SANITATION, -1))
+    rows.append(Row(named("groom", f), 1, 6, {1: 3, 6: 3}))
+    rows.append(Row(named("groom", f), 1, 8).add(SANITATION, -1))
 
     # Standing up to look around: the player's attention calls it up.
     r = Row(named("rear", f), 1, 5, {5: 8, 6: 10, 1: 3})

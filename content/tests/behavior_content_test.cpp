@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <span>
@@ -372,6 +373,56 @@ TEST(BehaviorWeights, CareDrivesEatingPlayAndRest)
     for (const BehaviorRow& row : RowsOf("walk-3"))
         calms = calms || (row.name == "sleep-3" && row.words[static_cast<size_t>(kWordFirstDelta + 3)] < 0);
     EXPECT_TRUE(calms);
+
+    // Only eating fills a hamster, and nothing it does empties it: hunger
+    // falls with the days. A hamster decides every second or two, so even a
+    // unit per climb kept a cage left running hungry beside an empty tray.
+    for (const BehaviorRow& row : g_CommonActions.rows) {
+        SCOPED_TRACE(row.name);
+        const int hunger = row.words[static_cast<size_t>(kWordFirstDelta + 1)];
+        EXPECT_GE(hunger, 0);
+        EXPECT_TRUE(hunger == 0 || StartsWith(row.name, "t-eat"));
+    }
+}
+
+// The share of a decision's draw that goes to the rows whose action begins
+// with one of the stems.
+double ShareOf(const std::string& action, const Situation& s, int character, std::initializer_list<const char*> stems)
+{
+    long long total = 0, chosen = 0;
+    for (const BehaviorRow& row : RowsOf(action)) {
+        const long long score = Score(row, s, character);
+        if (score <= 0)
+            continue;
+        total += score;
+        for (const char* stem : stems)
+            chosen += StartsWith(row.name, stem) ? score : 0;
+    }
+    return total > 0 ? static_cast<double>(chosen) / static_cast<double>(total) : 0.0;
+}
+
+// Small talk stays small: on open floor grooming and turning each take a tenth
+// of the choices or less, grooming a little more in a filthy cage, while where
+// the way ahead is shut turning is how the hamster goes on.
+TEST(BehaviorWeights, GroomingAndTurningStaySmallTalk)
+{
+    ASSERT_TRUE(TablesLoaded());
+    for (int character = 1; character <= 10; ++character) {
+        SCOPED_TRACE(character);
+        const Situation clean = Plain().Set(61, 90);
+        const Situation filthy = Plain().Set(61, 0);
+        const double groomClean = ShareOf("walk-3", clean, character, {"groom"});
+        const double groomFilthy = ShareOf("walk-3", filthy, character, {"groom"});
+        const double turning = ShareOf("walk-3", clean, character, {"turnl", "turnr"});
+        EXPECT_LE(groomClean, 0.10);
+        EXPECT_LE(groomFilthy, 0.15);
+        EXPECT_GT(groomFilthy, groomClean);
+        EXPECT_LE(turning, 0.10);
+        for (const int shut : {24, 32, 33, 73}) {
+            SCOPED_TRACE(shut);
+            EXPECT_GT(ShareOf("walk-3", Plain(shut).Set(61, 90), character, {"turnl", "turnr"}), 3 * turning);
+        }
+    }
 }
 
 // A pair row's score for the initiator's own facing f, the partner's facing g
