@@ -254,6 +254,18 @@ bool CHamsterBrain::IsPartnerOnWayDown() {
   return IsPartnerAt(ladder.x, ladder.y, ladder.z) || IsPartnerAt(foot.x, foot.y, foot.z);
 }
 
+namespace {
+
+bool IsStoodInOrAt(int thingClass) {
+  constexpr int kCottageClass = 400;
+  constexpr int kHutClass = 500;
+  constexpr int kBottleClass = 900;
+  return thingClass == kFoodTrayClass || thingClass == kSandBathClass || thingClass == kBottleClass ||
+         thingClass == kCottageClass || thingClass == kHutClass;
+}
+
+}  // namespace
+
 GridPos CHamsterBrain::PickStartCell(const GridPos* avoid) const {
   constexpr GridPos kStartCells[] = {{1, 0, 0}, {1, 1, 0}, {2, 0, 0}, {2, 1, 0}};
   const auto allowed = [avoid](const GridPos& cell) { return avoid == nullptr || !(cell == *avoid); };
@@ -273,8 +285,10 @@ GridPos CHamsterBrain::PickStartCell(const GridPos* avoid) const {
       }
     }
   }
-  // The whole floor furnished: a free place on a shelf, else a thing that is
-  // stood on, a tray or the sand bath.
+  // The whole floor furnished: a free place on a shelf, else a thing the
+  // hamster is drawn in, at or on whatever it stands facing: a tray, the sand
+  // bath, the bottle or a house (not a wheel or swing, across which it would
+  // stand through the band or the seat).
   for (int z = 1; z < kGridSide && candidates.empty(); ++z) {
     for (int x = 0; x < kGridSide; ++x) {
       for (int y = 0; y < kGridSide; ++y) {
@@ -287,7 +301,7 @@ GridPos CHamsterBrain::PickStartCell(const GridPos* avoid) const {
       for (int y = 0; y < kGridSide; ++y) {
         const CFigure* thing = m_pGrid->GetObjectAt(x, y, 0);
         const int thingClass = thing != nullptr ? thing->m_nType / 100 * 100 : 0;
-        if (allowed(GridPos{x, y, 0}) && (thingClass == kFoodTrayClass || thingClass == kSandBathClass)) {
+        if (allowed(GridPos{x, y, 0}) && IsStoodInOrAt(thingClass)) {
           candidates.push_back(GridPos{x, y, 0});
         }
       }

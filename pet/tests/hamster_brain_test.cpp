@@ -377,10 +377,12 @@ TEST_F(StartTest, StartCellsAreFreeOfObjects) {
   }
 }
 
-// With every floor cell furnished, a hamster is put down on a free place of
-// a shelf, or, with none, on a thing it stands on, never inside rock or wood.
-TEST_F(StartTest, AFurnishedFloorPutsTheHamsterOnAShelfOrOnWhatItStandsOn) {
-  constexpr int kRock = 601, kWood = 701, kTray = 1001, kSandBath = 1101;
+// With every floor cell furnished, or the one free cell the partner's, a
+// hamster is put down on a free place of a shelf, or, with none, in or at a
+// thing it stands in or at, never inside rock or wood, nor in a wheel.
+TEST_F(StartTest, AFurnishedFloorPutsTheHamsterOnAShelfOrInOrAtAThing) {
+  constexpr int kRock = 601, kWood = 701, kTray = 1001, kSandBath = 1101, kHouse = 401, kBottle = 901, kWheel = 801;
+  constexpr int kFree = 0;
   struct Case {
     const char* what;
     std::vector<std::pair<GridPos, int>> things;  // over rock everywhere else
@@ -389,8 +391,12 @@ TEST_F(StartTest, AFurnishedFloorPutsTheHamsterOnAShelfOrOnWhatItStandsOn) {
   };
   const Case cases[] = {
       {"a free shelf", {{{1, 2, 1}, kWood}}, {{0, 2, 1}, {1, 2, 1}}, {{0, 2, 1}}},
-      {"no shelf", {{{2, 2, 0}, kTray}, {{0, 0, 0}, kSandBath}}, {}, {{2, 2, 0}, {0, 0, 0}}},
+      {"no shelf", {{{2, 2, 0}, kTray}, {{0, 0, 0}, kSandBath}, {{1, 1, 0}, kWheel}}, {}, {{2, 2, 0}, {0, 0, 0}}},
+      {"the free cell the partner's", {{{1, 2, 0}, kFree}, {{0, 1, 0}, kHouse}, {{2, 1, 0}, kBottle}}, {},
+       {{0, 1, 0}, {2, 1, 0}}},
   };
+  Pair();
+  Place(m_b, {1, 2, 0}, 1);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     for (int x = 0; x < kGridSide; ++x) {
@@ -405,7 +411,7 @@ TEST_F(StartTest, AFurnishedFloorPutsTheHamsterOnAShelfOrOnWhatItStandsOn) {
     for (const GridPos& shelf : c.shelves) PutFloor(shelf.x, shelf.y, shelf.z);
     for (const auto& [cell, type] : c.things) {
       m_grid.RemoveObjectAt(cell.x, cell.y, cell.z);
-      Put(type, cell.x, cell.y, cell.z, 1);
+      if (type != kFree) Put(type, cell.x, cell.y, cell.z, 1);
     }
     std::set<std::array<int, 3>> cells;
     for (int i = 0; i < 200; ++i) {
