@@ -37,8 +37,8 @@ public:
 };
 
 // Null when the widget's window is not on an X server with the shape
-// extension whose screen and window take Format_RGB32: the widget then
-// paints the picture itself. The widget's window is created if it was not yet.
+// extension whose screen and window take Format_RGB32, or when Qt scales the
+// widget's pixels: the widget then paints the picture itself. The widget's window is created if it was not yet.
 std::unique_ptr<PictureView> MakeX11PictureView(QWidget& host);
 
 }  // namespace platform

@@ -234,14 +234,14 @@ private:
 std::unique_ptr<PictureView> MakeX11PictureView(QWidget& host)
 {
     Display* display = ProgramX11Display();
-    if (!display) return nullptr;
+    // Scaled by Qt, the widget's pixels are not the picture's.
+    if (!display || host.devicePixelRatioF() != 1.0) return nullptr;
     int eventBase = 0, errorBase = 0;
     if (!XShapeQueryExtension(display, &eventBase, &errorBase)) return nullptr;
-    // Shared memory is tried with the first picture, where the server offers it.
-
     const auto window = static_cast<Window>(host.winId());
     if (!WindowTakesRgb32(display, window)) return nullptr;
     auto view = std::make_unique<X11PictureView>(display, window);
+    // Shared memory is tried with the first picture, where the server offers it.
     if (!XShmQueryExtension(display)) view->NoSharedPictures();
     return view;
 }

@@ -31,6 +31,15 @@ TEST(X11PictureView, NoneWithoutAnXServer)
     EXPECT_EQ(MakeX11PictureView(host), nullptr);
 }
 
+// Run by its own CTest with Qt scaling by two.
+TEST(X11PictureView, NoneWhereQtScalesTheWidget)
+{
+    if (!OnX()) GTEST_SKIP() << "needs an X server";
+    QWidget host;
+    if (host.devicePixelRatioF() == 1.0) GTEST_SKIP() << "Qt does not scale here";
+    EXPECT_EQ(MakeX11PictureView(host), nullptr);
+}
+
 constexpr QRgb kHostColour = 0xFF204060u;
 
 // A window that paints itself one colour, as a widget under the holes does.
