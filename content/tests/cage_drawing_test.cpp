@@ -363,19 +363,7 @@ using Faces = std::vector<std::vector<CVector3>>;
 std::vector<Faces> PiecesOf(CModel& model, const char* boneName) {
   const int bone = BoneIndex(model, boneName);
   if (bone < 0) return {};
-  std::vector<int> carried(static_cast<std::size_t>(model.GetVertexCount()), 0);
-  for (const int index : model.GetBone(bone).m_indices) carried[static_cast<std::size_t>(index)] = 1;
-  std::vector<std::vector<CVector3>> polygons;
-  for (int p = 0; p < model.GetPolygonCount(); ++p) {
-    const ModelPolygon& polygon = model.GetPolygon(p);
-    std::vector<CVector3> corners;
-    for (int c = 0; c < polygon.cornerCount; ++c) {
-      const int vertex = polygon.corners[c].vertex;
-      if (!carried[static_cast<std::size_t>(vertex)]) break;
-      corners.push_back(WorldPoint(model, bone, model.GetVertices()[vertex]));
-    }
-    if (corners.size() >= 3 && corners.size() == static_cast<std::size_t>(polygon.cornerCount)) polygons.push_back(corners);
-  }
+  const std::vector<std::vector<CVector3>> polygons = CarriedFaces(model, bone);
   // Polygons sharing a corner's place belong to one piece.
   std::vector<std::size_t> piece(polygons.size());
   for (std::size_t i = 0; i < piece.size(); ++i) piece[i] = i;

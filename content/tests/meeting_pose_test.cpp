@@ -44,23 +44,7 @@ struct Meeter {
     return read_tra_file(motion, path) == 0 && refresh(motion, &model) == 0;
   }
 
-  // The posed corners of every polygon whose corners the bone carries.
-  std::vector<std::vector<CVector3>> Faces(int bone) {
-    std::vector<char> carried(static_cast<std::size_t>(model.GetVertexCount()), 0);
-    for (const int index : model.GetBone(bone).m_indices) carried[static_cast<std::size_t>(index)] = 1;
-    std::vector<std::vector<CVector3>> faces;
-    for (int p = 0; p < model.GetPolygonCount(); ++p) {
-      const ModelPolygon& polygon = model.GetPolygon(p);
-      std::vector<CVector3> corners;
-      for (int c = 0; c < polygon.cornerCount; ++c) {
-        const int vertex = polygon.corners[c].vertex;
-        if (!carried[static_cast<std::size_t>(vertex)]) break;
-        corners.push_back(WorldPoint(model, bone, model.GetVertices()[vertex]));
-      }
-      if (corners.size() == static_cast<std::size_t>(polygon.cornerCount) && corners.size() >= 3) faces.push_back(corners);
-    }
-    return faces;
-  }
+  std::vector<std::vector<CVector3>> Faces(int bone) { return CarriedFaces(model, bone); }
 
   std::vector<CVector3> Points(int bone) {
     std::vector<CVector3> points;

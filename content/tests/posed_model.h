@@ -42,6 +42,29 @@ inline CVector3 FacingDirection(int facing)
     return kDirection[facing - 1];
 }
 
+// The posed corners of every polygon whose corners the bone carries, as the
+// model is posed now.
+inline std::vector<std::vector<CVector3>> CarriedFaces(CModel& model, int bone)
+{
+    std::vector<char> carried(static_cast<std::size_t>(model.GetVertexCount()), 0);
+    for (const int index : model.GetBone(bone).m_indices)
+        carried[static_cast<std::size_t>(index)] = 1;
+    std::vector<std::vector<CVector3>> faces;
+    for (int p = 0; p < model.GetPolygonCount(); ++p) {
+        const ModelPolygon& polygon = model.GetPolygon(p);
+        std::vector<CVector3> corners;
+        for (int c = 0; c < polygon.cornerCount; ++c) {
+            const int vertex = polygon.corners[c].vertex;
+            if (!carried[static_cast<std::size_t>(vertex)])
+                break;
+            corners.push_back(WorldPoint(model, bone, model.GetVertices()[vertex]));
+        }
+        if (corners.size() >= 3 && corners.size() == static_cast<std::size_t>(polygon.cornerCount))
+            faces.push_back(corners);
+    }
+    return faces;
+}
+
 // How deep the point lies inside the convex shape the faces close (its
 // distance to the nearest face plane); 0 or less outside.
 inline float ConvexDepth(const std::vector<std::vector<CVector3>>& faces, const CVector3& point)

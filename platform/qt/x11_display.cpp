@@ -30,6 +30,17 @@ bool WindowTakesRgb32(Display* display, Window window)
            attributes.depth == 24 && attributes.visual == DefaultVisual(display, DefaultScreen(display));
 }
 
+Window CreatePaintedWindow(Display* display, Window parent, long eventMask)
+{
+    XSetWindowAttributes attributes{};
+    attributes.background_pixmap = None;
+    attributes.border_pixel = 0;
+    attributes.bit_gravity = NorthWestGravity;
+    attributes.event_mask = eventMask;
+    return XCreateWindow(display, parent, 0, 0, 1, 1, 0, 24, InputOutput, DefaultVisual(display, DefaultScreen(display)),
+                         CWBackPixmap | CWBorderPixel | CWBitGravity | CWEventMask, &attributes);
+}
+
 bool PutRgb32(Display* display, Drawable target, GC gc, const QImage& picture, std::span<const QRect> parts)
 {
     if (picture.format() != QImage::Format_RGB32 || picture.isNull()) return false;

@@ -22,6 +22,10 @@ Display* ProgramX11Display();
 bool DefaultScreenTakesRgb32(Display* display);
 // The window is of the default screen's visual, and that takes Format_RGB32.
 bool WindowTakesRgb32(Display* display, Window window);
+// A 1x1 window of the default screen's visual under `parent`, whose every
+// pixel the program paints itself: nothing is cleared before an exposure (no
+// flicker) and its contents keep to the top left when it is resized.
+Window CreatePaintedWindow(Display* display, Window parent, long eventMask);
 // The picture's pixels within each of `parts` (in its own coordinates) to
 // the same place of `target`, a drawable of the default screen's depth;
 // false for a picture that is not Format_RGB32. The requests are queued, not

@@ -113,16 +113,8 @@ class X11PictureView final : public PictureView, private QAbstractNativeEventFil
 public:
     X11PictureView(Display* display, Window host) : m_display(display)
     {
-        const int screen = DefaultScreen(m_display);
-        XSetWindowAttributes attributes{};
-        // Nothing cleared before an exposure is painted: no flicker.
-        attributes.background_pixmap = None;
-        attributes.border_pixel = 0;
-        attributes.bit_gravity = NorthWestGravity;
         // Only exposures: presses, moves and keys go on to the widget's window.
-        attributes.event_mask = ExposureMask;
-        m_window = XCreateWindow(m_display, host, 0, 0, 1, 1, 0, 24, InputOutput, DefaultVisual(m_display, screen),
-                                 CWBackPixmap | CWBorderPixel | CWBitGravity | CWEventMask, &attributes);
+        m_window = CreatePaintedWindow(m_display, host, ExposureMask);
         m_gc = XCreateGC(m_display, m_window, 0, nullptr);
         QCoreApplication::instance()->installNativeEventFilter(this);
     }

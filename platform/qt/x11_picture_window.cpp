@@ -27,15 +27,7 @@ class X11PictureWindow final : public PictureWindow, private QAbstractNativeEven
 public:
     X11PictureWindow(Display* display, MouseHandler onMouse) : m_display(display), m_onMouse(std::move(onMouse))
     {
-        const int screen = DefaultScreen(m_display);
-        XSetWindowAttributes attributes{};
-        attributes.background_pixmap = None;
-        attributes.border_pixel = 0;
-        attributes.bit_gravity = NorthWestGravity;
-        attributes.event_mask = kEvents;
-        m_window = XCreateWindow(m_display, RootWindow(m_display, screen), 0, 0, 1, 1, 0, 24, InputOutput,
-                                 DefaultVisual(m_display, screen),
-                                 CWBackPixmap | CWBorderPixel | CWBitGravity | CWEventMask, &attributes);
+        m_window = CreatePaintedWindow(m_display, DefaultRootWindow(m_display), kEvents);
         m_gc = XCreateGC(m_display, m_window, 0, nullptr);
         m_cursor = XCreateFontCursor(m_display, XC_left_ptr);
         XDefineCursor(m_display, m_window, m_cursor);
