@@ -12,6 +12,8 @@ constexpr int kStepY[] = {0, 1, 0, -1, 0};
 
 bool IsLadder(const CFigure* figure) { return figure && figure->m_nType / 100 * 100 == kLadderClass; }
 
+std::size_t CellAt(int x, int y, int z) { return static_cast<std::size_t>(CellIndex(x, y, z)); }
+
 // The way a step goes from one cell to the next on its level; 0 when they are
 // not side by side.
 int StepFacing(const GridPos& from, const GridPos& to)
@@ -97,9 +99,73 @@ GridPos CRoomNavigator::FootOfWayDown(const GridPos& pos, int facing)
     return NeighbourPos(ladder, facing);
 }
 
-bool CRoomNavigator::IsClear(const GridPos& pos) const
+CellContent CRoomNavigator::ContentOf(const CFigure* object, bool floor)
 {
-    return InGrid(pos) && m_pGrid->IsWalkable(pos.x, pos.y, pos.z) && !m_pGrid->GetObjectAt(pos.x, pos.y, pos.z);
+    return object ? CellContent{floor, object->m_nType, object->m_nFacing} : CellContent{floor, 0, 0};
+}
+
+CellContents CRoomNavigator::ContentsOf(const CCellGrid& grid)
+{
+    CellContents cells;
+    for (int z = 0; z < kGridSide; ++z) {
+        for (int x = 0; x < kGridSide; ++x) {
+            for (int y = 0; y < kGridSide; ++y)
+                cells[CellAt(x, y, z)] = ContentOf(grid.GetObjectAt(x, y, z), grid.IsWalkable(x, y, z));
+        }
+    }
+    return cells;
+}
+
+bool CRoomNavigator::StepOpen(const CellContent& from, const CellContent& to, int facing)
+{
+    // Out of one through its side that way, into the other through its side
+    // that faces back.
+    return OpensToward(from.type, from.facing, facing, false) && OpensToward(to.type, to.facing, Opposite(facing), true);
+}
+
+bool CRoomNavigator::IsClear(const CellContents& cells, const GridPos& pos)
+{
+    if (!InGrid(pos))
+        return false;
+    const CellContent& cell = cells[CellAt(pos.x, pos.y, pos.z)];
+    return cell.floor && cell.type == 0;
+}
+
+bool CRoomNavigator::IsWayDown(const CellContents& cells, const GridPos& pos, int facing)
+{
+    const GridPos ahead = NeighbourPos(pos, facing);
+    if (!InGrid(ahead) || ahead.z == 0 || cells[CellAt(ahead.x, ahead.y, ahead.z)].floor)
+        return false;
+    // Above a shelf cell with no plate there is nothing to climb down onto.
+    if (ahead.z == 2 && !cells[CellAt(ahead.x, ahead.y, 1)].floor)
+        return false;
+    const CellContent& below = cells[CellAt(ahead.x, ahead.y, ahead.z - 1)];
+    return below.type / 100 * 100 == kLadderClass && below.facing == Opposite(facing) &&
+           IsClear(cells, FootOfWayDown(pos, facing));
+}
+
+CellSet CRoomNavigator::MovesFrom(const CellContents& cells, const GridPos& from)
+{
+    CellSet moves;
+    if (!InGrid(from))
+        return moves;
+    const CellContent& here = cells[CellAt(from.x, from.y, from.z)];
+    for (int facing = 1; facing <= 4; ++facing) {
+        const GridPos next = NeighbourPos(from, facing);
+        if (InGrid(next) && cells[CellAt(next.x, next.y, next.z)].floor &&
+            StepOpen(here, cells[CellAt(next.x, next.y, next.z)], facing))
+            moves.set(CellAt(next.x, next.y, next.z));
+        if (IsWayDown(cells, from, facing)) {
+            const GridPos foot = FootOfWayDown(from, facing);
+            moves.set(CellAt(foot.x, foot.y, foot.z));
+        }
+    }
+    if (here.type / 100 * 100 == kLadderClass && IsFacing(here.facing)) {
+        const GridPos landing = UpPos(from, here.facing);
+        if (IsClear(cells, landing))
+            moves.set(CellAt(landing.x, landing.y, landing.z));
+    }
+    return moves;
 }
 
 bool CRoomNavigator::CanStepBetween(const GridPos& from, const GridPos& to) const
@@ -107,10 +173,8 @@ bool CRoomNavigator::CanStepBetween(const GridPos& from, const GridPos& to) cons
     const int facing = StepFacing(from, to);
     if (facing == 0 || !InGrid(from) || !InGrid(to))
         return true;
-    // Out of one through its side that way, into the other through its side
-    // that faces back.
-    return OpensToward(m_pGrid->GetObjectAt(from.x, from.y, from.z), facing, false) &&
-           OpensToward(m_pGrid->GetObjectAt(to.x, to.y, to.z), Opposite(facing), true);
+    return StepOpen(ContentOf(m_pGrid->GetObjectAt(from.x, from.y, from.z), true),
+                    ContentOf(m_pGrid->GetObjectAt(to.x, to.y, to.z), true), facing);
 }
 
 NavResult CRoomNavigator::ObjectIn(int x, int y, int z) const
@@ -151,14 +215,10 @@ const NavResult& CRoomNavigator::ProbeMove(const GridPos& pos, int facing)
         m_resultB = NavResult{kNavOffFloor, 0};
     } else if (z == 0 || m_pGrid->GetFloorAt(x, y, z)) {
         m_resultB = ObjectIn(x, y, z);
-    } else if (z == 2 && !m_pGrid->GetFloorAt(x, y, 1)) {
-        m_resultB = NavResult{kNavNoFooting, 0};
+    } else if (IsWayDown(ContentsOf(*m_pGrid), pos, facing)) {
+        m_resultB = NavResult{kNavWayDown, Opposite(facing)};
     } else {
-        const CFigure* below = m_pGrid->GetObjectAt(x, y, z - 1);
-        if (IsLadder(below) && below->m_nFacing == Opposite(facing) && IsClear(FootOfWayDown(pos, facing)))
-            m_resultB = NavResult{kNavWayDown, below->m_nFacing};
-        else
-            m_resultB = NavResult{kNavNoFooting, 0};
+        m_resultB = NavResult{kNavNoFooting, 0};
     }
     return m_resultB;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <bitset>
+
 #include "pet/grid_pos.h"
 
 class CCellGrid;
@@ -19,6 +22,17 @@ struct NavResult {
     int code = 0;
     int facing = 0;  // of the object or ladder reported; 0 otherwise
 };
+
+// What the moves see of a cell: whether it can be stood on (the cage floor,
+// or a plate) and the thing placed in it (type 0: none).
+struct CellContent {
+    bool floor = false;
+    int type = 0;
+    int facing = 0;
+};
+// Every cell of a grid, by its CellIndex.
+using CellContents = std::array<CellContent, kGridCellCount>;
+using CellSet = std::bitset<kGridCellCount>;
 
 // Answers a hamster's questions about its cage's grid: what is in its cell,
 // what a step ahead meets, and which cells lie ahead. A position or facing
@@ -57,17 +71,28 @@ public:
     static bool OpensToward(int type, int facing, int side, bool goingIn);
     static bool OpensToward(const CFigure* thing, int side, bool goingIn);
 
+    // The cells as the moves see them.
+    static CellContents ContentsOf(const CCellGrid& grid);
+    // Where a hamster in `from` gets to in one move: a step into a cell beside
+    // it (CanStepBetween), up the ladder it stands in onto the landing, or
+    // down the ladder ahead, stepping off at its foot (ProbeMove's way down).
+    // The one definition of moves that the hamsters' steps and the layout's
+    // reach share.
+    static CellSet MovesFrom(const CellContents& cells, const GridPos& from);
+
     // The object in the own cell (result A).
     const NavResult& GetObjectAt(int x, int y, int z);
     // What a step ahead meets (result B).
     const NavResult& ProbeMove(const GridPos& pos, int facing);
 
 private:
-    NavResult ObjectIn(int x, int y, int z) const;
-    // A cell a hamster can step into from a ladder: in the grid, with a floor
-    // and nothing placed in it.
-    bool IsClear(const GridPos& pos) const;
+    static bool StepOpen(const CellContent& from, const CellContent& to, int facing);
+    static bool IsClear(const CellContents& cells, const GridPos& pos);
+    // No floor ahead, the ladder below it climbs back up to pos, its foot clear.
+    static bool IsWayDown(const CellContents& cells, const GridPos& pos, int facing);
+    static CellContent ContentOf(const CFigure* object, bool floor);
 
+    NavResult ObjectIn(int x, int y, int z) const;
     NavResult m_resultA;
     NavResult m_resultB;
     const CCellGrid* m_pGrid;

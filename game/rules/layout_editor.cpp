@@ -344,6 +344,11 @@ void CLayoutEditor::TakeOutChosen(LayoutUndo::Kind kind, int hint) {
         ResetMode();
         return;
     }
+    if (object != nullptr && m_rules.ThingIsLastWayThere(cell)) {
+        m_strHint = std::string(kHintWayUpHere);
+        ResetMode();
+        return;
+    }
     const CFigure* taken = object != nullptr ? object : floor;
     const ObjectTypeEntry* entry = FindObjectType(taken->m_nType);
     if (kind == LayoutUndo::kPutBack && entry != nullptr && entry->m_nStock >= kMaxShopStock) {

@@ -41,6 +41,9 @@ inline constexpr std::string_view kHintStockFull = "庫存已滿、\n不能再�
 // A plate that is the only floor in front of a thing's opening stays: taken
 // away, the hamsters could no longer get in or out.
 inline constexpr std::string_view kHintWayInHere = "這是物件出入口\n的地板、不能\n收起來或丟棄。";
+// A ladder that is the only way to things upstairs stays, for the same
+// reason.
+inline constexpr std::string_view kHintWayUpHere = "這是通往上層\n物件的梯子、\n不能收起來或丟棄。";
 
 // The text of hint `id` with the display name in place of its %s.
 std::string LayoutHintText(int id, const std::string& name = {});

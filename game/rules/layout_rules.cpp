@@ -30,8 +30,38 @@ bool IsHouseLike(const CFigure* figure) {
 
 bool IsLadder(const CFigure* figure) { return figure != nullptr && ClassOf(figure->m_nType) == kLadderClass; }
 
-// The cell of an index 9z + 3x + y.
+// The cell of an index 9z + 3x + y, and back.
 GridPos CellOfIndex(int index) { return {index % 9 / 3, index % 3, index / 9}; }
+std::size_t IndexOf(const GridPos& c) { return static_cast<std::size_t>(CellIndex(c.x, c.y, c.z)); }
+
+// The cells with a floor that hold nothing or a thing a hamster steps into.
+CellSet PlacesOf(const CellContents& cells) {
+    CellSet places;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        bool opens = false;
+        for (int side = 1; side <= 4; ++side) {
+            opens |= CRoomNavigator::OpensToward(cells[i].type, cells[i].facing, side, true);
+        }
+        places[i] = cells[i].floor && opens;
+    }
+    return places;
+}
+
+// Every cell reached from the start along the links, the start included.
+CellSet Closure(const std::array<CellSet, kGridCellCount>& links, int start) {
+    CellSet reached, todo;
+    reached.set(static_cast<std::size_t>(start));
+    todo.set(static_cast<std::size_t>(start));
+    while (todo.any()) {
+        std::size_t at = 0;
+        while (!todo[at]) ++at;
+        todo.reset(at);
+        const CellSet next = links[at] & ~reached;
+        reached |= next;
+        todo |= next;
+    }
+    return reached;
+}
 
 }  // namespace
 
@@ -113,107 +143,115 @@ bool CLayoutRules::CanPlace(int objectClass, int o, const GridPos& c) const {
             if (CRoomNavigator::NeighbourPos(n, CRoomNavigator::Opposite(object->m_nFacing)) == c) return false;
         }
     }
-    return objectClass == kFloorPlateClass || !ShutsAWayIn({c, objectClass, o});
+    if (objectClass == kFloorPlateClass) return !ShutsAWayIn({.cell = c, .floorAdded = true});
+    return !ShutsAWayIn({.cell = c, .type = objectClass, .facing = o});
 }
 
-CLayoutRules::Thing CLayoutRules::ThingAfter(const GridPos& c, const Change& change) const {
-    if (c == change.cell && change.type != 0) return {change.type, change.facing};
-    const CFigure* object = ObjectAt(c);
-    return object != nullptr ? Thing{object->m_nType, object->m_nFacing} : Thing{};
+CellContents CLayoutRules::ContentsAfter(const Change& change) const {
+    CellContents cells;
+    for (int index = 0; index < kGridCellCount; ++index) {
+        const GridPos c = CellOfIndex(index);
+        const CFigure* object = ObjectAt(c);
+        CellContent& cell = cells[static_cast<std::size_t>(index)];
+        cell.floor = c.z == 0 || HasFloor(c);
+        if (object != nullptr) {
+            cell.type = object->m_nType;
+            cell.facing = object->m_nFacing;
+        }
+    }
+    if (!InGrid(change.cell)) return cells;
+    CellContent& changed = cells[IndexOf(change.cell)];
+    if (change.type != 0) changed = {changed.floor, change.type, change.facing};
+    if (change.thingGone) changed = {changed.floor, 0, 0};
+    if (change.floorAdded) changed.floor = true;
+    if (change.floorGone && change.cell.z > 0) changed.floor = false;
+    return cells;
 }
 
-bool CLayoutRules::FloorAfter(const GridPos& c, const Change& change) const {
-    return c.z == 0 || (HasFloor(c) && !(change.floorGone && c == change.cell));
-}
-
-bool CLayoutRules::HasWayIn(const GridPos& c, const Change& change) const {
-    const Thing thing = ThingAfter(c, change);
+bool CLayoutRules::HasWayIn(const CellContents& cells, const GridPos& c) {
+    const CellContent& thing = cells[IndexOf(c)];
     if (thing.type == 0) return true;
     bool solid = true;
     for (int side = 1; side <= 4; ++side) {
         if (!CRoomNavigator::OpensToward(thing.type, thing.facing, side, true)) continue;
         solid = false;
         const GridPos n = CRoomNavigator::NeighbourPos(c, side);
-        if (!InGrid(n) || !FloorAfter(n, change)) continue;
-        const Thing next = ThingAfter(n, change);
+        if (!InGrid(n) || !cells[IndexOf(n)].floor) continue;
+        const CellContent& next = cells[IndexOf(n)];
         if (CRoomNavigator::OpensToward(next.type, next.facing, CRoomNavigator::Opposite(side), true)) return true;
     }
     return solid;
 }
 
-std::bitset<kGridCellCount> CLayoutRules::SealedThings(const Change& change) const {
-    const auto opensAnywhere = [](const Thing& thing) {
-        for (int side = 1; side <= 4; ++side) {
-            if (CRoomNavigator::OpensToward(thing.type, thing.facing, side, true)) return true;
+CellSet CLayoutRules::SealedThings(const CellContents& cells) {
+    const CellSet places = PlacesOf(cells);
+    // Side by side in a whole whichever way the move between them goes.
+    std::array<CellSet, kGridCellCount> linked{};
+    for (int i = 0; i < kGridCellCount; ++i) {
+        if (!places[static_cast<std::size_t>(i)]) continue;
+        const CellSet moves = CRoomNavigator::MovesFrom(cells, CellOfIndex(i)) & places;
+        linked[static_cast<std::size_t>(i)] |= moves;
+        for (int j = 0; j < kGridCellCount; ++j) {
+            if (moves[static_cast<std::size_t>(j)]) linked[static_cast<std::size_t>(j)].set(static_cast<std::size_t>(i));
         }
-        return false;
-    };
-    // The places: cells with a floor holding nothing or a thing a hamster
-    // steps into.
-    const auto isPlace = [&](const GridPos& c) {
-        return InGrid(c) && FloorAfter(c, change) && opensAnywhere(ThingAfter(c, change));
-    };
-    const auto linked = [&](const GridPos& a, const GridPos& b, int side) {
-        const Thing from = ThingAfter(a, change), to = ThingAfter(b, change);
-        return CRoomNavigator::OpensToward(from.type, from.facing, side, true) &&
-               CRoomNavigator::OpensToward(to.type, to.facing, CRoomNavigator::Opposite(side), true);
-    };
-    std::bitset<kGridCellCount> seen, sealed;
+    }
+    CellSet seen, sealed;
     for (int start = 0; start < kGridCellCount; ++start) {
-        const GridPos first = CellOfIndex(start);
-        if (seen[static_cast<std::size_t>(start)] || !isPlace(first)) continue;
-        // One connected whole of places, through open sides and up and down
-        // ladders; sealed when it holds things but no free place.
-        std::vector<GridPos> whole{first}, todo{first};
-        seen.set(static_cast<std::size_t>(start));
+        if (seen[static_cast<std::size_t>(start)] || !places[static_cast<std::size_t>(start)]) continue;
+        const CellSet whole = Closure(linked, start);
+        seen |= whole;
         bool free = false;
-        while (!todo.empty()) {
-            const GridPos c = todo.back();
-            todo.pop_back();
-            const Thing thing = ThingAfter(c, change);
-            free |= thing.type == 0;
-            std::vector<GridPos> next;
-            for (int side = 1; side <= 4; ++side) {
-                const GridPos n = CRoomNavigator::NeighbourPos(c, side);
-                if (isPlace(n) && linked(c, n, side)) next.push_back(n);
-                const GridPos below = CRoomNavigator::DownPos(c, side);
-                const Thing ladder = InGrid(below) ? ThingAfter(below, change) : Thing{};
-                if (ClassOf(ladder.type) == kLadderClass && ladder.facing == CRoomNavigator::Opposite(side) &&
-                    isPlace(below)) {
-                    next.push_back(below);
-                }
-            }
-            if (ClassOf(thing.type) == kLadderClass && IsFacing(thing.facing)) {
-                const GridPos up = CRoomNavigator::UpPos(c, thing.facing);
-                if (isPlace(up)) next.push_back(up);
-            }
-            for (const GridPos& n : next) {
-                const auto at = static_cast<std::size_t>(CellIndex(n.x, n.y, n.z));
-                if (seen[at]) continue;
-                seen.set(at);
-                whole.push_back(n);
-                todo.push_back(n);
-            }
-        }
-        if (free) continue;
-        for (const GridPos& c : whole) sealed.set(static_cast<std::size_t>(CellIndex(c.x, c.y, c.z)));
+        for (int i = 0; i < kGridCellCount; ++i) free |= whole[static_cast<std::size_t>(i)] && cells[static_cast<std::size_t>(i)].type == 0;
+        if (!free) sealed |= whole;
     }
     return sealed;
 }
 
+CellSet CLayoutRules::Stranded(const CellContents& cells) {
+    const CellSet places = PlacesOf(cells);
+    std::array<CellSet, kGridCellCount> moves{};
+    for (int i = 0; i < kGridCellCount; ++i) {
+        if (places[static_cast<std::size_t>(i)]) moves[static_cast<std::size_t>(i)] = CRoomNavigator::MovesFrom(cells, CellOfIndex(i)) & places;
+    }
+    std::array<CellSet, kGridCellCount> reach{};
+    for (int i = 0; i < kGridCellCount; ++i) {
+        if (places[static_cast<std::size_t>(i)]) reach[static_cast<std::size_t>(i)] = Closure(moves, i);
+    }
+    CellSet stranded;
+    for (int p = 0; p < kGridCellCount; ++p) {
+        if (!places[static_cast<std::size_t>(p)]) continue;
+        const bool bareShelf = p >= kGridSide * kGridSide && cells[static_cast<std::size_t>(p)].type == 0;
+        for (int g = 0; g < kGridSide * kGridSide; ++g) {
+            if (!places[static_cast<std::size_t>(g)]) continue;
+            const bool there = reach[static_cast<std::size_t>(g)][static_cast<std::size_t>(p)];
+            const bool back = reach[static_cast<std::size_t>(p)][static_cast<std::size_t>(g)];
+            if ((there && back) || (bareShelf && !there)) continue;
+            stranded.set(static_cast<std::size_t>(p));
+            break;
+        }
+    }
+    return stranded;
+}
+
 bool CLayoutRules::ShutsAWayIn(const Change& change) const {
-    if (change.type != 0 && !HasWayIn(change.cell, change)) return true;
+    const CellContents before = ContentsAfter({}), after = ContentsAfter(change);
+    if (change.type != 0 && !HasWayIn(after, change.cell)) return true;
     for (int d = 1; d <= 4; ++d) {
         const GridPos n = CRoomNavigator::NeighbourPos(change.cell, d);
-        if (InGrid(n) && ObjectAt(n) != nullptr && HasWayIn(n, {}) && !HasWayIn(n, change)) return true;
+        if (InGrid(n) && before[IndexOf(n)].type != 0 && HasWayIn(before, n) && !HasWayIn(after, n)) return true;
     }
-    // Nor may things close one another in, with no free place among them.
-    const std::bitset<kGridCellCount> before = SealedThings({}), after = SealedThings(change);
-    return (after & ~before).any();
+    // Nor may things close one another in, with no free place among them,
+    // nor anything be left where a hamster never gets to or back from.
+    if ((SealedThings(after) & ~SealedThings(before)).any()) return true;
+    return (Stranded(after) & ~Stranded(before)).any();
 }
 
 bool CLayoutRules::FloorIsLastWayIn(const GridPos& c) const {
-    return InGrid(c) && HasFloor(c) && ShutsAWayIn({c, 0, 0, true});
+    return InGrid(c) && HasFloor(c) && ShutsAWayIn({.cell = c, .floorGone = true});
+}
+
+bool CLayoutRules::ThingIsLastWayThere(const GridPos& c) const {
+    return InGrid(c) && ObjectAt(c) != nullptr && ShutsAWayIn({.cell = c, .thingGone = true});
 }
 
 bool CLayoutRules::IsLadderLanding(const GridPos& c) const {

@@ -11,7 +11,10 @@
 // climbs into the cell ahead of it, one level up. Nothing may stand where a
 // hamster could never get into it or out of it again: every thing it steps
 // into keeps at least one open side (the navigator's) onto a floor it can
-// stand on, through a side of the thing there that opens back.
+// stand on, through a side of the thing there that opens back; and every
+// floor and thing stays where a hamster anywhere on the cage floor gets to
+// and back from, by the navigator's moves (no wall of wood splitting the
+// floor, no house beyond it, no shelf it could climb to and never leave).
 
 #include <array>
 #include <bitset>
@@ -19,6 +22,7 @@
 
 #include "pet/csv_table.h"
 #include "pet/grid_pos.h"
+#include "pet/room_navigator.h"
 
 class CCellGrid;
 
@@ -65,8 +69,11 @@ public:
     // A ladder one level below climbs into c.
     bool IsLadderLanding(const GridPos& c) const;
     // The floor plate in c is the last way into a thing beside it: taking
-    // the plate away would shut the thing.
+    // the plate away would shut the thing or put a place out of reach.
     bool FloorIsLastWayIn(const GridPos& c) const;
+    // The thing in c, a ladder, is the last way to things or floors a
+    // hamster gets to: taking it away would leave them out of its reach.
+    bool ThingIsLastWayThere(const GridPos& c) const;
 
     // Cell mode: every type in stock that may go into the free cell c, with
     // its orientations; the table counts where it is not 0.
@@ -80,28 +87,35 @@ public:
 
 private:
     // The grid after one change: a thing of the type and facing put into
-    // the cell (type 0: none), or the cell's floor plate taken away.
+    // the cell (type 0: none), the cell's thing taken away, or its floor
+    // plate put in or taken away.
     struct Change {
         GridPos cell{-1, -1, -1};
         int type = 0;
         int facing = 0;
         bool floorGone = false;
+        bool floorAdded = false;
+        bool thingGone = false;
     };
-    struct Thing {
-        int type = 0;  // 0: nothing (markers are nothing)
-        int facing = 0;
-    };
-    Thing ThingAfter(const GridPos& c, const Change& change) const;
-    bool FloorAfter(const GridPos& c, const Change& change) const;
-    // The thing in c can be entered and left through one of its open sides,
-    // with the change made; true for an empty cell and a solid thing.
-    bool HasWayIn(const GridPos& c, const Change& change) const;
-    // The cells of things that, with the change made, lie in a connected
-    // whole of places (through open sides and ladders) without one free
-    // place: closed in among one another.
-    std::bitset<kGridCellCount> SealedThings(const Change& change) const;
+    // The cells as a hamster would find them with the change made, the
+    // dialog's markers left out.
+    CellContents ContentsAfter(const Change& change) const;
+    // The thing in c can be entered and left through one of its open sides;
+    // true for an empty cell and a solid thing.
+    static bool HasWayIn(const CellContents& cells, const GridPos& c);
+    // The cells of things that lie in a connected whole of places (through
+    // the navigator's moves) without one free place: closed in among one
+    // another.
+    static CellSet SealedThings(const CellContents& cells);
+    // The places (cells with a floor, free or holding a thing a hamster
+    // steps into) that a hamster on some place of the cage floor cannot
+    // reach and come back from: a floor split by wood or rocks, a thing in
+    // the other part, a shelf it could climb to but never leave. A shelf no
+    // ladder reaches yet may stay bare: nothing there is out of reach.
+    static CellSet Stranded(const CellContents& cells);
     // The change leaves the thing it puts in, or a thing beside it that had
-    // a way in, without one, or closes things in that were not before.
+    // a way in, without one, closes things in, or puts a place out of reach
+    // that was not before.
     bool ShutsAWayIn(const Change& change) const;
     // The rules of cell mode for one type and orientation, before the fixed
     // rules: 1 allowed by the table, 0 not, -1 the type never goes there.

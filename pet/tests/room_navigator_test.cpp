@@ -204,6 +204,47 @@ TEST_F(RoomNavigatorTest, StepsGoThroughTheOpenSidesOfThings)
     EXPECT_EQ(m_closes.m_nRequests, 0);
 }
 
+// The moves out of a cell, as the cells they reach: steps through open
+// sides, the climb onto a ladder's landing, the way down to a ladder's foot.
+TEST_F(RoomNavigatorTest, MovesReachWhatTheStepsAndLaddersReach)
+{
+    Plate(0, 2, 1);
+    Ladder(0, 1, 0, 1);      // foot (0,0,0), landing (0,2,1)
+    Put(kHouse, 2, 2, 0, 1);  // opens toward (2,1,0)
+    Put(701, 1, 0, 0, 1);     // wood
+    const CellContents cells = CRoomNavigator::ContentsOf(m_grid);
+    const auto moves = [&cells](const GridPos& from) {
+        std::string text;
+        const CellSet reached = CRoomNavigator::MovesFrom(cells, from);
+        for (int z = 0; z < kGridSide; ++z) {
+            for (int x = 0; x < kGridSide; ++x) {
+                for (int y = 0; y < kGridSide; ++y) {
+                    if (reached[static_cast<std::size_t>(CellIndex(x, y, z))])
+                        text += std::to_string(x) + std::to_string(y) + std::to_string(z) + " ";
+                }
+            }
+        }
+        return text;
+    };
+    const std::pair<GridPos, const char*> cases[] = {
+        {{0, 0, 0}, "010 "},          // the wood at (1,0,0) is never entered; the ladder's foot
+        {{0, 1, 0}, "000 021 "},      // out at the foot only; up onto the landing
+        {{0, 2, 1}, "000 "},          // down to the ladder's foot
+        {{2, 1, 0}, "110 200 220 "},  // into the house through its door
+        {{2, 2, 0}, "210 "},          // out of it through the door only
+        {{1, 2, 0}, "020 110 "},      // not through the house's side
+        {{1, 1, 0}, "120 210 "},      // not through the wood, nor the ladder's side
+    };
+    for (const auto& [from, reached] : cases)
+        EXPECT_EQ(moves(from), reached) << from.x << from.y << from.z;
+    // A thing at the ladder's foot bars the way down, not the way up.
+    Put(1001, 0, 0, 0, 1);
+    const CellContents blocked = CRoomNavigator::ContentsOf(m_grid);
+    EXPECT_FALSE(CRoomNavigator::MovesFrom(blocked, {0, 2, 1}).any());
+    EXPECT_TRUE(CRoomNavigator::MovesFrom(blocked, {0, 0, 0})[CellIndex(0, 1, 0)]);
+    EXPECT_EQ(m_closes.m_nRequests, 0);
+}
+
 TEST_F(RoomNavigatorTest, OwnCell)
 {
     ExpectResult(m_nav.GetObjectAt(1, 1, 0), kNavNothing, 0);

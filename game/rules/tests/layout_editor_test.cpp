@@ -288,6 +288,28 @@ TEST_F(LayoutEditorTest, APlateInFrontOfAHouseDoorStaysAndItsNeighbourGoes) {
     EXPECT_EQ(Stock(kPlateType), 4);
 }
 
+TEST_F(LayoutEditorTest, TheLadderToAHouseUpstairsStays) {
+    PlaceFloor(0, 2, 1);
+    PlaceFloor(1, 2, 1);
+    PlaceObject(kLadderType, 0, 1, 0, 1);
+    PlaceObject(kHouseType, 1, 2, 1, 2);
+    const std::string before = Owned();
+    for (const bool putIn : {true, false}) {
+        m_editor->ClickCell({0, 1, 0});
+        ASSERT_TRUE(m_editor->ObjectMode());
+        putIn ? m_editor->PutIn() : m_editor->Throw();
+        EXPECT_EQ(m_editor->Hint(), std::string(kHintWayUpHere)) << putIn;
+        EXPECT_EQ(Owned(), before) << putIn;
+        EXPECT_TRUE(m_editor->UndoList().empty());
+    }
+    // With the house put away first, the ladder goes.
+    m_editor->ClickCell({1, 2, 1});
+    m_editor->PutIn();
+    m_editor->ClickCell({0, 1, 0});
+    m_editor->PutIn();
+    EXPECT_EQ(m_grid.GetObjectAt(0, 1, 0), nullptr);
+}
+
 TEST_F(LayoutEditorTest, AStepThatCannotBeUndoneStaysOnTheList) {
     PlaceObject(kHouseType, 2, 2, 0, 1);
     m_editor->ClickCell({2, 2, 0});
@@ -338,7 +360,8 @@ TEST_F(LayoutEditorTest, MarkersNeverStayInTheGrid) {
     EXPECT_EQ(Markers(), 0);
     ChooseType(kRockType);
     m_editor->ClickCell({0, 0, 0});
-    m_editor->ClickCell({2, 0, 0});
+    // The end of the way round the house, where wood cuts nothing off.
+    m_editor->ClickCell({0, 1, 0});
     ChooseType(kWoodType);
     m_editor.reset();
     EXPECT_EQ(Markers(), 0);

@@ -138,8 +138,10 @@ TEST_F(LayoutRulesTest, FixedRulesForLaddersHousesAndPlates) {
         {"a house whose door cell holds a toilet", {{Thing::kObject, kWcType, 1, 0, 0, 3}}, 500, 1, {1, 1, 0}, false},
         {"a house whose door cell holds a ladder facing its way",
          {{Thing::kObject, kLadderType, 1, 0, 0, 1}}, 400, 1, {1, 1, 0}, false},
+        // The house and the ladder's foot open only onto each other, and no
+        // hamster comes down a ladder into a house.
         {"a house whose door meets the foot of a ladder climbing away",
-         {{Thing::kFloor, 0, 0, 2, 1, 0}, {Thing::kObject, kLadderType, 0, 1, 0, 1}}, 400, 3, {0, 0, 0}, true},
+         {{Thing::kFloor, 0, 0, 2, 1, 0}, {Thing::kObject, kLadderType, 0, 1, 0, 1}}, 400, 3, {0, 0, 0}, false},
         {"a house whose door meets a ladder's side",
          {{Thing::kObject, kLadderType, 1, 0, 0, 2}}, 400, 1, {1, 1, 0}, false},
         {"a house whose door cell holds a rock", {{Thing::kObject, kRockType, 1, 0, 0, 1}}, 400, 1, {1, 1, 0}, false},
@@ -188,8 +190,8 @@ TEST_F(LayoutRulesTest, NothingStandsWhereAHamsterCouldNeverGetIn) {
         {"a ladder whose foot faces wood", {plate, {Thing::kObject, kWoodType, 0, 0, 0, 1}}, 300, 1, {0, 1, 0}, false},
         {"a ladder whose foot faces the free floor", {plate}, 300, 1, {0, 1, 0}, true},
         {"a house on a shelf whose door faces no floor", {plate}, 400, 1, {0, 2, 1}, false},
-        {"a house on a shelf whose door faces a plate",
-         {plate, {Thing::kFloor, 0, 0, 1, 1, 0}}, 400, 1, {0, 2, 1}, true},
+        {"a house on a shelf whose door faces a ladder's landing",
+         {plate, {Thing::kFloor, 0, 0, 1, 1, 0}, {Thing::kObject, kLadderType, 1, 1, 0, 4}}, 400, 1, {0, 2, 1}, true},
         {"wood in front of a bottle's front", {{Thing::kObject, kBottleType, 0, 2, 0, 1}}, 700, 1, {0, 1, 0}, false},
         {"a house with its back to a bottle's front", {{Thing::kObject, kBottleType, 0, 2, 0, 1}}, 400, 1, {0, 1, 0},
          false},
@@ -227,6 +229,50 @@ TEST_F(LayoutRulesTest, ThingsNeverCloseOneAnotherIn) {
          800, 2, {1, 0, 0}, false},
     };
     ExpectPlacements(cases);
+}
+
+// Every floor and every thing stays where a hamster anywhere on the cage
+// floor gets to and back from: no wall of wood or rocks splits the cage.
+TEST_F(LayoutRulesTest, NothingSplitsTheCageIntoParts) {
+    const Thing shelf{Thing::kFloor, 0, 0, 2, 1, 0};
+    const Thing ladder{Thing::kObject, kLadderType, 0, 1, 0, 1};  // foot (0,0,0), landing the shelf
+    const Thing woodLeft{Thing::kObject, kWoodType, 1, 0, 0, 1}, woodMiddle{Thing::kObject, kWoodType, 1, 1, 0, 1};
+    const Thing woodRight{Thing::kObject, kWoodType, 1, 2, 0, 1};
+    const PlacementCase cases[] = {
+        {"wood closing a wall across the floor", {woodLeft, woodMiddle}, 700, 1, {1, 2, 0}, false},
+        {"a rock closing a wall across the floor", {woodLeft, woodRight}, 600, 1, {1, 1, 0}, false},
+        {"wood beside a wall with a gap", {woodLeft, woodMiddle}, 700, 1, {0, 0, 0}, true},
+        {"a house closing the wall with its back", {woodLeft, woodRight}, 400, 4, {1, 1, 0}, false},
+        {"a swing stand in the gap, open on both sides", {woodLeft, woodRight}, 800, 2, {1, 1, 0}, true},
+        {"a tray in the gap, open all round", {woodLeft, woodRight}, 1000, 1, {1, 1, 0}, true},
+        {"a rock cutting a free corner off", {woodLeft}, 600, 1, {0, 1, 0}, false},
+        {"wood cutting the ladder's foot off the floor", {shelf, ladder}, 700, 1, {1, 0, 0}, false},
+        {"a tray at the ladder's foot: up, never down again", {shelf, ladder}, 1000, 1, {0, 0, 0}, false},
+        {"a ladder whose landing leads back down", {shelf}, 300, 1, {0, 1, 0}, true},
+        {"a house on a shelf no ladder reaches", {shelf, {Thing::kFloor, 0, 0, 1, 1, 0}}, 400, 1, {0, 2, 1}, false},
+        {"a bare plate on a shelf no ladder reaches yet", {shelf}, 200, 1, {1, 2, 1}, true},
+        {"a plate beside the landing", {shelf, ladder}, 200, 1, {1, 2, 1}, true},
+        {"a house on a shelf reached by the ladder", {shelf, ladder, {Thing::kFloor, 0, 1, 2, 1, 0}}, 400, 2,
+         {1, 2, 1}, true},
+    };
+    ExpectPlacements(cases);
+}
+
+TEST_F(LayoutRulesTest, TheLastWayUpStaysWhileThingsStandUpThere) {
+    // The ladder at (0,1,0) climbs onto (0,2,1); the house beside the landing
+    // opens onto it.
+    Furnish({{Thing::kFloor, 0, 0, 2, 1, 0},
+             {Thing::kFloor, 0, 1, 2, 1, 0},
+             {Thing::kObject, kLadderType, 0, 1, 0, 1},
+             {Thing::kObject, kHouseType, 1, 2, 1, 2},
+             {Thing::kObject, kRockType, 2, 2, 0, 1}});
+    const CLayoutRules rules = Rules();
+    EXPECT_TRUE(rules.ThingIsLastWayThere({0, 1, 0}));
+    EXPECT_FALSE(rules.ThingIsLastWayThere({1, 2, 1})) << "the house itself";
+    EXPECT_FALSE(rules.ThingIsLastWayThere({2, 2, 0})) << "a rock";
+    EXPECT_FALSE(rules.ThingIsLastWayThere({1, 1, 0})) << "nothing there";
+    m_grid.RemoveObjectAt(1, 2, 1);
+    EXPECT_FALSE(Rules().ThingIsLastWayThere({0, 1, 0})) << "only bare plates up there";
 }
 
 TEST_F(LayoutRulesTest, APlateInFrontOfAnOpeningIsItsLastWayIn) {
