@@ -10,10 +10,13 @@
 #include <iterator>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "content/tables/table_source.h"
+#include "game/rules/shop_talk.h"
+#include "game/rules/shop_visit.h"
 #include "pet/comment_picker.h"
 #include "pet/csv_table.h"
 #include "pet/cage_sanitation.h"
@@ -430,6 +433,30 @@ TEST_F(GameTablesTest, LeftAloneAHamsterSettlesInsideItsRange) {
   for (int r = 1; r < CsvRowCount(child); ++r) {
     EXPECT_LT(*CsvCellNumber(2, 0, drift), CsvCellInt(r, 3, child)) << "row " << r;
   }
+}
+
+// The shopkeeper speaks the game's own word for a hamster, the one of the
+// string tables, in every comment the game can show.
+TEST_F(GameTablesTest, TheShopTalkCallsAHamsterWhatTheGameCallsIt) {
+  const std::string file = ReadWhole(kGameFolder / "dat" / "ten_com.qd");
+  ASSERT_FALSE(file.empty());
+  int sections = 0, naming = 0;
+  std::istringstream lines(file);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.starts_with(":")) continue;
+    if (line.ends_with("\r")) line.pop_back();
+    const std::optional<CShopTalk> talk = CShopTalk::Parse(file, line.substr(1), "公");
+    ASSERT_TRUE(talk.has_value()) << line;
+    ++sections;
+    for (int i = 0; i <= talk->LastIndex(); ++i) {
+      int index = i;
+      const std::string& text = talk->Comment(index).text;
+      EXPECT_EQ(text.find("倉鼠"), std::string::npos) << line << " " << i << ": " << text;
+      naming += text.find(kHamsterWord) != std::string::npos;
+    }
+  }
+  EXPECT_GT(sections, 0);
+  EXPECT_GT(naming, 0);
 }
 
 TEST(TableSourceTest, BuildsScrambledCrlfLinesWithAClosingLine) {

@@ -203,7 +203,7 @@ void PaintShop(UiPictures& out) {
     const std::array<std::pair<std::string_view, ButtonLook>, 11> looks{{
         {"S_UE", {step, Glyph::Sparkle, "上"}},
         {"S_SITA", {step, Glyph::Sparkle, "下"}},
-        {"S_PIPU", {QColor(248, 190, 170), Glyph::Paw, "倉鼠", true}},
+        {"S_PIPU", {QColor(248, 190, 170), Glyph::Paw, "黃金鼠", true}},
         {"S_ESA", {category, Glyph::Seed, "飼料", true}},
         {"S_SOZAI", {category, Glyph::Plan, "材料", true}},
         {"S_SU", {category, Glyph::House, "小屋", true}},

@@ -45,7 +45,7 @@
 // 214 217 218 219      the shopkeeper's faces 1..7: smiling,         89 x 112 shop, at (17,32)
 // 220 221 222            laughing, winking, delighted, surprised, troubled, sorry
 // S_UE S_SITA U/D/X    previous / next comment   "上" "下"            38 x 24  shop (128,156) (170,156)
-// S_PIPU   U/D/X       hamsters                  "倉鼠"               74 x 30  shop (220,156)
+// S_PIPU   U/D/X       hamsters                  "黃金鼠"             74 x 30  shop (220,156)
 // S_ESA    U/D/X       category 1, food          "飼料"               74 x 30  shop (220,203)
 // S_SOZAI  U/D/X       category 2, floors, ladders, rocks, wood "材料" 74 x 30 shop (220,250)
 // S_SU     U/D/X       category 3, houses and toys "小屋"             74 x 30  shop (220,297)

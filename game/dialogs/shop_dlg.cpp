@@ -281,8 +281,8 @@ void CShopDlg::paintEvent(QPaintEvent* event) {
   font.setPixelSize(16);
   painter.setFont(font);
   const bool hamster = m_visit.Category() == kHamsterCategory;
-  const std::string title = hamster ? m_visit.CurrentSexWord() + "倉鼠" : offer->displayName;
-  painter.drawText(kPreviewRect.adjusted(6, 6, -6, 30 - kPreviewRect.height()), Qt::AlignCenter, FromUtf8(title));
+  painter.drawText(kPreviewRect.adjusted(6, 6, -6, 30 - kPreviewRect.height()), Qt::AlignCenter,
+                   FromUtf8(m_visit.CurrentTitle()));
   font.setPixelSize(13);
   painter.setFont(font);
   const std::string line = hamster ? "稀有度 " + CoatStars(offer->baseName) : "庫存 " + std::to_string(offer->count);

@@ -60,6 +60,12 @@ std::string CShopVisit::CurrentSexWord() const {
   return StringTableText(male ? kStrMale : kStrFemale);
 }
 
+std::string CShopVisit::CurrentTitle() const {
+  const ShopOffer* offer = CurrentOffer();
+  if (offer == nullptr) return {};
+  return m_nCategory == kHamsterCategory ? CurrentSexWord() + std::string(kHamsterWord) : offer->displayName;
+}
+
 void CShopVisit::ChooseCategory(int category) {
   if (category < 1 || category > kShopCategoryCount) return;
   if (!m_bListsBuilt) {

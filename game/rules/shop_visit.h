@@ -25,6 +25,8 @@ inline constexpr int kShopListCapacity = 50;
 inline constexpr int kHamsterOffers = 5;
 inline constexpr int kMaxShopStock = 99;
 inline constexpr int kHamstersPerVisit = 5;
+// What the game's string tables call a hamster, and so the shop too.
+inline constexpr std::string_view kHamsterWord = "黃金鼠";
 
 struct ShopOffer {
   std::string folder;
@@ -80,6 +82,9 @@ class CShopVisit {
   std::string CurrentTalkKey() const;
   // The sex word for "AAAA": male for a male hamster offer, else female.
   std::string CurrentSexWord() const;
+  // The name over the offer's preview: the sex word and the game's word for
+  // a hamster, or the object's display name; empty while nothing is shown.
+  std::string CurrentTitle() const;
 
   // Builds the lists at the first choice; the offer index goes back to 0.
   void ChooseCategory(int category);

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -14,6 +19,7 @@
 #include "game/rules/naming_list.h"
 #include "pet/hamster_figure.h"
 #include "pet/room_globals.h"
+#include "platform/qt/qt_translation.h"
 
 namespace {
 
@@ -118,6 +124,24 @@ TEST_F(HamsterDialogsTest, AGiftToFosterParentsFromThePanelTakesThePetOutOfTheGa
   EXPECT_EQ(Room(3).GetHamster(1), nullptr);
   EXPECT_FALSE(std::filesystem::exists(Path("rooms/b")));
   EXPECT_NE(Room(3).GetHamster(2), nullptr);
+}
+
+// The choice's OK and Cancel say what the message boxes before and after it
+// say, in the game's language.
+TEST_F(HamsterDialogsTest, TheChoicesButtonsSpeakTheGamesLanguage) {
+  const platform::QtTranslation words(QStringLiteral("zh_TW"));
+  ASSERT_TRUE(words.Installed()) << "qt6-translations-l10n missing";
+  QMessageBox box(QMessageBox::Question, "Pelliwink", "?", QMessageBox::Ok | QMessageBox::Cancel);
+  CSendChoiceDlg choice(nullptr);
+  const auto* buttons = choice.findChild<QDialogButtonBox*>();
+  ASSERT_NE(buttons, nullptr);
+  for (const auto& [standard, boxButton] : {std::pair{QDialogButtonBox::Ok, QMessageBox::Ok},
+                                            std::pair{QDialogButtonBox::Cancel, QMessageBox::Cancel}}) {
+    const QString text = buttons->button(standard)->text();
+    EXPECT_EQ(text, box.button(boxButton)->text());
+    EXPECT_TRUE(std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() > 0x2E80; }))
+        << text.toStdString();
+  }
 }
 
 TEST_F(HamsterDialogsTest, AMotherIsNotGivenAwayFromThePanel) {

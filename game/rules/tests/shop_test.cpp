@@ -224,12 +224,18 @@ TEST_F(ShopTest, AHamsterThatCannotBeSavedIsNotBought) {
 
 TEST_F(ShopTest, TheSexWordIsTheHamsterOffersOwn) {
   CShopVisit visit(m_grades, 0);
+  EXPECT_EQ(visit.CurrentTitle(), "") << "nothing shown";
   visit.ChooseCategory(2);
   EXPECT_EQ(visit.CurrentSexWord(), StringTableText(kStrFemale)) << "objects have no sex of their own";
+  EXPECT_EQ(visit.CurrentTitle(), visit.CurrentOffer()->displayName);
+  // The string tables' word: the give-away and the full-game messages say
+  // 黃金鼠, and so does the shop's title over a hamster.
+  ASSERT_NE(StringTableText(2191).find(kHamsterWord), std::string::npos);
   visit.ChooseCategory(kHamsterCategory);
   for (int i = 0; i < kHamsterOffers; ++i, visit.Step(1)) {
     EXPECT_EQ(visit.CurrentSexWord(), StringTableText(visit.CurrentOffer()->sex == 1 ? kStrMale : kStrFemale));
     EXPECT_EQ(visit.CurrentTalkKey(), visit.CurrentOffer()->baseName);
+    EXPECT_EQ(visit.CurrentTitle(), visit.CurrentSexWord() + "黃金鼠");
   }
 }
 
