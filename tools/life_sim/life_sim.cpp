@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -177,7 +178,11 @@ std::string PlaceOf(const CRoom& room, const GridPos& cell) {
 // coats would; the others are given away.
 class Keeper final : public NamingHook {
  public:
+  // Told the coat of every baby grown up, kept or not.
+  explicit Keeper(std::function<void(int coat)> grown) : m_grown(std::move(grown)) {}
+
   void AddPending(std::unique_ptr<CHamsterFigure> hamster) override {
+    m_grown(hamster->GetRecord().GetCoat());
     const bool male = hamster->GetRecord().GetSex() == kSexMale;
     const auto lonePartner = [male](const CRoom& room) {
       for (int n = 1; n <= kRoomSlots; ++n) {
@@ -231,6 +236,7 @@ class Keeper final : public NamingHook {
     return true;
   }
 
+  std::function<void(int coat)> m_grown;
   std::set<std::string> m_givenAway;
 };
 
@@ -468,25 +474,29 @@ class Life {
         if (h == nullptr) continue;
         const CHamsterRecord& r = h->GetRecord();
         alive[r.GetFolder() + "@" + std::to_string(r.GetBirth())] = r.GetBirth();
-        const bool mother = r.GetSex() == kSexMother;
-        const std::string key = r.GetFolder() + "@" + std::to_string(r.GetBirth());
-        if (mother && !m_wasMother.count(key)) {
-          m_wasMother.insert(key);
-          ++m_figures.litters;
-          const double age = static_cast<double>(m_clock.Now() - r.GetBirth()) / kDay;
-          if (!m_lastLitter.count(key)) {
-            m_figures.firstLitterAge.push_back(age - 30);
-          } else {
-            m_figures.litterGaps.push_back(age - m_lastLitter[key]);
-          }
-          m_lastLitter[key] = age;
-          if (m_regime == Regime::Neglected) ++m_figures.neglectedBreeders;
-        }
-        if (!mother) m_wasMother.erase(key);
       }
+      // A litter is known by the room's last one: the mother rests for weeks
+      // after it, so no census misses one, even a week apart.
       const CRoom& room = *theApp.GetRoom(cage);
-      for (int i = m_babies[cage]; i < room.GetBabyCount(); ++i) CountBaby(room.GetBaby(i)->coat);
-      m_babies[cage] = room.GetBabyCount();
+      const CRoom::LastLitter& litter = room.GetLastLitter();
+      if (litter.mother.empty() || m_lastLitterSeen[cage] == litter.birth) continue;
+      m_lastLitterSeen[cage] = litter.birth;
+      const CHamsterFigure* mother = nullptr;
+      for (int n = 1; n <= kRoomSlots; ++n) {
+        const CHamsterFigure* h = room.GetHamster(n);
+        if (h != nullptr && h->GetRecord().GetFolder() == litter.mother) mother = h;
+      }
+      if (mother == nullptr) continue;
+      ++m_figures.litters;
+      if (m_regime == Regime::Neglected) ++m_figures.neglectedBreeders;
+      const std::string key = litter.mother + "@" + std::to_string(mother->GetRecord().GetBirth());
+      const double age = static_cast<double>(litter.birth - mother->GetRecord().GetBirth()) / kDay;
+      if (!m_lastLitter.count(key)) {
+        m_figures.firstLitterAge.push_back(age - 30);
+      } else {
+        m_figures.litterGaps.push_back(age - m_lastLitter[key]);
+      }
+      m_lastLitter[key] = age;
     }
     for (const auto& [key, birth] : m_alive) {
       if (!alive.count(key) && !m_keeper.WasGivenAway(key) &&
@@ -557,7 +567,7 @@ class Life {
   Regime m_regime;
   Figures& m_figures;
   platform::TestClock& m_clock;
-  Keeper m_keeper;
+  Keeper m_keeper{[this](int coat) { CountBaby(coat); }};
   ButtonEventTable m_events;
   Limits m_limits{};
   std::map<std::string, std::int64_t> m_alive;
@@ -568,9 +578,8 @@ class Life {
     int params[kParamCount] = {};
   };
   std::map<std::string, LastDay> m_lastDay;
-  std::set<std::string> m_wasMother;
+  std::int64_t m_lastLitterSeen[kRoomCount] = {};
   std::map<std::string, double> m_lastLitter;
-  int m_babies[kRoomCount] = {};
   int m_frame[kRoomSlots] = {};
   std::string m_lastGroup[kRoomSlots];
   int m_food = 0;
@@ -597,14 +606,14 @@ void Print(const Options& options, Regime regime, const Figures& f) {
               options.seeds, options.days, options.pairs);
   std::printf("lifespan (days): n %zu, mean %.0f, 10%% %.0f, median %.0f, 90%% %.0f\n", f.lifespans.size(),
               Mean(f.lifespans), Quantile(f.lifespans, 0.1), Quantile(f.lifespans, 0.5), Quantile(f.lifespans, 0.9));
-  std::printf("litters %.1f a cage-year, babies %.1f a cage-year; first litter %.0f days after adulthood (median); "
+  std::printf("litters %.1f a cage-year, babies grown up %.1f a cage-year; first litter %.0f days after adulthood (median); "
               "litters %.0f days apart (median of %zu gaps, 10%% %.0f, 90%% %.0f)\n",
               f.litters * 365.0 / options.days / options.seeds / kRoomCount,
               f.babies * 365.0 / options.days / options.seeds / kRoomCount, Quantile(f.firstLitterAge, 0.5),
               Quantile(f.litterGaps, 0.5), f.litterGaps.size(), Quantile(f.litterGaps, 0.1),
               Quantile(f.litterGaps, 0.9));
   std::printf("runaways %.1f a year\n", f.runaways * 365.0 / options.days / options.seeds);
-  std::printf("babies' coats:");
+  std::printf("grown babies' coats:");
   static const char kLetters[] = "edcba";
   for (int k = 0; k <= kHighestCoat / 2; ++k) {
     std::printf(" %c %.0f%%", kLetters[k], f.babies > 0 ? 100.0 * f.coatBabies[k] / f.babies : 0.0);
