@@ -20,12 +20,15 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 unset QT_QPA_PLATFORM
 
 fail() { echo "FAIL: $*"; exit 1; }
+# The whole screen's picture; import gets a time limit, as a loaded X server
+# may keep it waiting.
+shot() { timeout 20 import -window root "$1"; }
 
 # A desktop with a pattern, so that anything drawn over it shows.
 convert -size 1280x1024 pattern:checkerboard -fill "#3a6ea5" -tint 60 -depth 8 "$out/desktop.png"
 # display reports 1 even when it has set the background.
 display -window root "$out/desktop.png" || true
-import -window root "$out/before.png"
+shot "$out/before.png"
 
 # Differing pixels of two screenshots: "count width height x y" of their box.
 difference() {
@@ -42,7 +45,7 @@ first=$!
 shown=""
 for _ in $(seq 1 120); do
   sleep 0.5
-  import -window root "$out/shot.png"
+  shot "$out/shot.png" || continue
   read -r count w h x y < <(difference "$out/before.png" "$out/shot.png")
   if [ "$count" -gt 400 ]; then shown=yes; break; fi
 done
@@ -66,8 +69,8 @@ warm=$(convert "$out/hamster.png" "$out/under.png" -compose difference -composit
 # stays where it is let go. It walks meanwhile, so a press that misses it is
 # tried again where it is then.
 held=""
-for _ in $(seq 1 5); do
-  import -window root "$out/shot.png"
+for _ in $(seq 1 10); do
+  shot "$out/shot.png" || continue
   read -r count w h x y < <(difference "$out/before.png" "$out/shot.png")
   # A pixel of the figure on its middle row.
   row=$((y + h / 2))
@@ -78,9 +81,9 @@ for _ in $(seq 1 5); do
   xdotool mousemove "$gx" "$gy" mousedown 1 mousemove $((gx + 150)) $((gy + 100))
   # Held, the figure comes to hang at the pointer (a loaded machine takes its
   # time to move it there).
-  for _ in $(seq 1 20); do
+  for _ in $(seq 1 40); do
     sleep 0.5
-    import -window root "$out/held.png"
+    shot "$out/held.png" || continue
     read -r count w h x y < <(difference "$out/before.png" "$out/held.png")
     if [ "$x" -le $((gx + 150)) ] && [ $((x + w)) -ge $((gx + 150)) ] &&
        [ "$y" -le $((gy + 100 + 40)) ] && [ $((y + h)) -ge $((gy + 100 - 40)) ]; then
@@ -110,7 +113,7 @@ kill -0 "$second" || fail "the second copy ended"
 # hamster on the desktop); the desktop is whole again.
 shown=""
 for _ in $(seq 1 120); do
-  import -window root "$out/shot.png"
+  shot "$out/shot.png" || continue
   read -r count _ < <(difference "$out/before.png" "$out/shot.png")
   if [ "$count" -gt 400 ]; then shown=yes; break; fi
   sleep 0.5
@@ -118,7 +121,7 @@ done
 [ -n "$shown" ] || fail "the second copy shows no hamster"
 kill -TERM "$second"
 wait "$second" || fail "the second copy ended with $?"
-import -window root "$out/after.png"
+shot "$out/after.png"
 read -r count _ < <(difference "$out/before.png" "$out/after.png")
 [ "$count" -eq 0 ] || fail "$count pixels of the desktop changed after the exit"
 echo "ok"
