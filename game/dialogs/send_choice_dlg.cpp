@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -23,8 +24,10 @@ CSendChoiceDlg::CSendChoiceDlg(QWidget* parent) : QDialog(parent) {
   m_pFoster->setChecked(true);
   layout->addWidget(m_pFoster);
   layout->addWidget(m_pSave);
-  // The stock OK and Cancel, in the words of the message boxes around it.
+  // The dialog's own captions, whatever language Qt's stock buttons speak.
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancel"));
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
