@@ -148,6 +148,53 @@ void KeepToPlayInPlayThing(CHamsterBrain& brain, std::string& name, const Decisi
   name = NameForFacing(thing->m_nType % 100 == kWheelVariant ? kRunPrefix : kSwayPrefix, facing);
 }
 
+// A ladder fills its cell from the floor up to the landing: a hamster
+// standing, grooming or turning there would have the rungs through its body.
+// One in a ladder's cell goes on up or, having chosen to walk, steps back out
+// by the foot, the one side the ladder opens on; where the partner holds the
+// landing, the ladder's top or the foot, it takes the other way, and only
+// with both shut does it wait there.
+void KeepToClimbOrLeaveLadder(CHamsterBrain& brain, std::string& name, const std::string& chosen,
+                              const DecisionStart& start, const CCellGrid& grid) {
+  const CFigure* ladder = grid.GetObjectAt(start.pos.x, start.pos.y, start.pos.z);
+  if (ladder == nullptr || ladder->m_nType / 100 * 100 != kLadderClass || !IsFacing(ladder->m_nFacing) ||
+      !(brain.m_pos == start.pos)) {
+    return;
+  }
+  const int up = ladder->m_nFacing;
+  if (ActionStartsWith(name, "h-u") && FacingAfterAction(name) == up) return;
+  const auto climb = [&] {
+    const GridPos top{start.pos.x, start.pos.y, start.pos.z + 1};
+    if (!InGrid(top) || brain.IsTakenByPartner(top) || brain.IsTakenByPartner(CRoomNavigator::UpPos(start.pos, up))) {
+      return false;
+    }
+    brain.m_nFacing = up;
+    name = NameForFacing("h-up", up);
+    return true;
+  };
+  const auto stepOut = [&] {
+    const int down = CRoomNavigator::Opposite(up);
+    const GridPos foot = CRoomNavigator::NeighbourPos(start.pos, down);
+    std::string walk = NameForFacing("walk", down);
+    if (!brain.ApplyMotionName(walk, foot.x, foot.y, foot.z, 0)) return false;
+    name = std::move(walk);
+    return true;
+  };
+  if (ActionStartsWith(chosen, "walk")) {
+    if (!stepOut()) climb();
+  } else if (!climb()) {
+    stepOut();
+  }
+}
+
+// What the thing in the hamster's cell leaves room for, the brain having
+// chosen `chosen`, which became `name` once moved or turned into idling.
+void KeepToWhatItsCellAllows(CHamsterBrain& brain, std::string& name, const std::string& chosen,
+                             const DecisionStart& start, const CCellGrid& grid) {
+  KeepToPlayInPlayThing(brain, name, start, grid);
+  KeepToClimbOrLeaveLadder(brain, name, chosen, start, grid);
+}
+
 }  // namespace
 
 void CRoom::StartAction(CHamsterFigure& hamster, const std::string& action) {
@@ -192,8 +239,9 @@ void CRoom::DecideAlone(CHamsterFigure& hamster, int endedLength, bool alone) {
   brain.Think(name, stay);
   // Nobody to meet.
   if (IsMeetAction(name)) brain.IdleMotionName(name, stay);
+  const std::string chosen = name;
   ApplyOrIdle(brain, name, ahead, stay);
-  KeepToPlayInPlayThing(brain, name, start, *m_pGrid);
+  KeepToWhatItsCellAllows(brain, name, chosen, start, *m_pGrid);
   FitPlayToThing(name, *m_pGrid, brain.m_pos);
   StartAction(hamster, name);
   if (alone && m_bReturnPending) CompleteReturn();
@@ -247,10 +295,12 @@ void CRoom::DecideTogether(CHamsterFigure& hamster, CHamsterFigure& partner, int
     partnerBrain.m_pos = partnerAhead;
     m_bPairStarted = false;
   } else if (!m_bPairBusy) {
+    const std::string chosen = name;
+    const std::string partnerChosen = partnerName;
     ApplyOrIdle(brain, name, ahead, stay);
     ApplyOrIdle(partnerBrain, partnerName, partnerAhead, partnerStay);
-    KeepToPlayInPlayThing(brain, name, start, *m_pGrid);
-    KeepToPlayInPlayThing(partnerBrain, partnerName, partnerStart, *m_pGrid);
+    KeepToWhatItsCellAllows(brain, name, chosen, start, *m_pGrid);
+    KeepToWhatItsCellAllows(partnerBrain, partnerName, partnerChosen, partnerStart, *m_pGrid);
     FitPlayToThing(name, *m_pGrid, brain.m_pos);
     FitPlayToThing(partnerName, *m_pGrid, partnerBrain.m_pos);
   }

@@ -453,6 +453,71 @@ TEST_F(RoomMotionTest, InAWheelOrOnASwingAHamsterOnlyPlaysOrStepsOutByTheOpenSid
   }
 }
 
+// The ladder at (1, 1, 0) climbs toward 1 onto the landing at (1, 2, 1); its
+// foot opens onto (1, 0, 0).
+TEST_F(RoomMotionTest, InALaddersCellAHamsterOnlyClimbsOrStepsOutByTheFoot) {
+  for (const char* action : {"stand-1", "stand-3", "stand-4", "groom-3", "rear-3", "turnl-2", "h-up-3", "walk-1",
+                             "sniff-3"}) {
+    WriteMotion(action, 78);
+  }
+  struct Case {
+    const char* ended;
+    int facing;
+    const char* chosen;
+    GridPos partner;  // where the partner stands
+    const char* played;
+    GridPos after;
+    int facingAfter;
+  };
+  const GridPos ladder{1, 1, 0};
+  const GridPos foot{1, 0, 0};
+  const GridPos away{2, 2, 0};
+  const Case cases[] = {
+      // Standing, grooming, rearing or turning there would put the rungs through the hamster.
+      {"stand-3", 1, "stand-3", away, "h-up-3", ladder, 1},
+      {"stand-3", 1, "groom-3", away, "h-up-3", ladder, 1},
+      {"stand-3", 1, "rear-3", away, "h-up-3", ladder, 1},
+      {"stand-3", 1, "turnl-2", away, "h-up-3", ladder, 1},
+      {"stand-4", 2, "sniff-3", away, "h-up-3", ladder, 1},
+      // With the landing or the ladder's top the partner's, it steps back out.
+      {"stand-3", 1, "groom-3", {1, 2, 1}, "walk-1", foot, 3},
+      {"stand-3", 1, "stand-3", {1, 1, 1}, "walk-1", foot, 3},
+      // A choice to walk steps out by the foot, whichever way the hamster faced;
+      // with the partner at the foot it climbs instead.
+      {"stand-3", 1, "walk-1", away, "walk-1", foot, 3},
+      {"stand-4", 2, "walk-1", away, "walk-1", foot, 3},
+      {"stand-3", 1, "walk-1", foot, "h-up-3", ladder, 1},
+      // A climb is its own choice.
+      {"stand-3", 1, "h-up-3", away, "h-up-3", ladder, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.ended) + " " + c.chosen + " partner at " + std::to_string(c.partner.y * 10 + c.partner.z));
+    g_CommonActions = {};
+    const bool steps = std::string(c.chosen).starts_with("walk");
+    AddEntry(c.ended, {{c.chosen, 1, steps ? 0 : 1}});
+    CRoom room(0);
+    Place(room, kLadderType, ladder.x, ladder.y, 0, 1);
+    Place(room, kFloorType, 1, 2, 1);
+    CHamsterFigure* hamster = AddHamster(room, 1);
+    CHamsterFigure* partner = AddHamster(room, 2);
+    ASSERT_TRUE(room.Create());
+    Pose(*hamster, ladder, c.facing, c.ended);
+    Pose(*partner, c.partner, 2, "walk1");
+    room.NextMotion(hamster);
+    EXPECT_EQ(hamster->GetBrain()->m_szAction, c.played);
+    EXPECT_EQ(hamster->GetBrain()->m_pos, c.after);
+    EXPECT_EQ(hamster->GetBrain()->m_nFacing, c.facingAfter);
+  }
+  // Beside the ladder nothing changes.
+  g_CommonActions = {};
+  AddEntry("stand-3", {{"groom-3"}});
+  Place(m_room, kLadderType, ladder.x, ladder.y, 0, 1);
+  Alone(foot, 1, "stand-3");
+  m_room.NextMotion(m_hamster);
+  EXPECT_EQ(Brain().m_szAction, "groom-3");
+  EXPECT_EQ(Brain().m_pos, foot);
+}
+
 TEST_F(RoomMotionTest, OneMeetsOtherWalksOnAndTheMeetingOneIdles) {
   AddEntry("walk1", {{"h-in1"}});
   AddEntry("walk3", {{"walk1"}});
