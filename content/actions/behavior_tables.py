@@ -24,13 +24,24 @@ What the scores are designed to do (parameters run 0..100):
   meeting needs the meet flag (both hamsters look at the same cell).
 - Drives that switch themselves off, so that a cage left running settles
   inside the range instead of at a bound: eating 240 - 3 x hunger (a full
-  hamster, hunger above 80, does not eat); walking to a tray 80 - 2 x hunger;
-  play 130 - 2 x motion; going to bed and sleeping 160 + stress - health,
-  and a restful sleep that lowers stress only above stress 25; grooming
-  gains a row in a cage dirtier than 30; the player's click or selection
-  makes the hamster stand up and look (+400).
-- Sleep lasts: a hamster asleep sleeps on (5000 against the hundred or two
-  of waking up), so it sleeps in bouts of about three minutes.
+  hamster, hunger above 80, does not eat); walking to a tray 180 - 3 x
+  hunger; play 130 - 2 x motion; going to bed 160 + stress - health and
+  falling asleep there 90 + stress - health + hunger, and a restful sleep
+  that lowers stress only above stress 25; grooming gains a row in a cage
+  dirtier than 30; the player's click or selection makes the hamster stand
+  up and look (+400).
+- Hunger sends a hamster after food: below hunger 70 (SATED) it roams more
+  (60 - hunger on the walk ahead), leaves the house sooner (140 - hunger),
+  falls asleep less readily and sleeps in shorter bouts; a fuller one the
+  other way. The brain sees only its cell and the one ahead, so this is
+  how a hungry hamster comes upon the tray.
+- Sleep lasts: a hamster asleep sleeps on (100 + 70 x hunger, 5000 at
+  hunger 70, against the hundred or two of waking up), so a fed hamster
+  sleeps in bouts of about three minutes, a hungry one in short naps.
+- Running lasts: a hamster running in the wheel runs on for the fun of it,
+  whatever its need of exercise (700 against the hundred or so of
+  stopping), so it runs in bouts of several runs, either way along the
+  wheel; on the swing it sways on less (60).
 - Small talk: standing, grooming, rearing and sniffing score low; turning
   scores very low where the way ahead is open and higher where it is shut
   (an edge, rock, wood, the side of a house, a ladder or a wheel) or the
@@ -63,6 +74,9 @@ What the scores are designed to do (parameters run 0..100):
 import os
 
 VETO = 1000
+# The hunger of a hamster kept fed: hungrier than this it goes to bed less
+# readily and sleeps in shorter bouts, fuller the other way.
+SATED = 70
 
 # Facing 1 +y, 2 +x, 3 -y, 4 -x; an action's last digit d leaves facing
 # AFTER_DIGIT[d].
@@ -209,17 +223,19 @@ def common_rows(f):
     # livelier hamsters wander more.
     wander = {2: 25, 5: 20, 10: 30, 7: -20, 4: -15, 9: -15}
     rows.append(walk_row(walk, 60, wander).ahead_only(WALK_TO).under_not(HOUSES))
+    # A hungry hamster roams in search of food, the hungrier the more.
+    rows.append(walk_row(walk, 60).ahead_only(WALK_TO).add(HUNGER, -1).under_not(HOUSES))
     rows.append(walk_row(walk, 60, wander).ahead_only_facing(["play"], along(f)).under_not(HOUSES))
 
     # Out of a house through its door (into a wheel or swing too, which the
     # room refuses from its side).
-    r = walk_row(walk, 70, {10: 20, 7: -20})
-    r.under_only_facing(HOUSES, OPPOSITE[f]).ahead_only(WALK_TO + ["play"])
+    r = walk_row(walk, 70 + SATED, {10: 20, 7: -20})
+    r.under_only_facing(HOUSES, OPPOSITE[f]).ahead_only(WALK_TO + ["play"]).add(HUNGER, -1)
     rows.append(r)
 
     # To the food tray, the hungrier the keener (hunger is fullness).
     r = walk_row(walk, 10, {3: 40})
-    r.ahead_only(["tray"], 70).add(HUNGER, -2).under_not(HOUSES)
+    r.ahead_only(["tray"], 170).add(HUNGER, -3).under_not(HOUSES)
     rows.append(r)
 
     # Into the wheel or swing, the less exercise the keener.
@@ -262,7 +278,7 @@ def common_rows(f):
 
     # Sleeping curled up in a house.
     r = Row(named("sleep", f), 1, 60, {7: 50, 4: 15, 9: 15, 2: -15, 10: -10})
-    r.under_only(HOUSES, 100).add(STRESS, 1).add(HEALTH, -1)
+    r.under_only(HOUSES, 100 - SATED).add(STRESS, 1).add(HEALTH, -1).add(HUNGER, 1)
     rows.append(r)
     # A restful sleep, only for a stressed hamster.
     r = Row(named("sleep", f), 1, -100).delta(STRESS, -3)
@@ -277,7 +293,7 @@ def common_rows(f):
     # Running in the wheel and swinging: need for exercise drives both.
     for stem, bias in (("p-spin", {2: 40, 8: 20, 7: -15}), ("p-sway", {1: 15, 6: 15, 7: 10})):
         r = Row(named(stem, f), 1, 30, bias).delta(MOTION, 1)
-        r.under_only_facing(["play"], f, 100).add(MOTION, -2)
+        r.under_only_facing(["play"], along(f), 100).add(MOTION, -2)
         rows.append(r)
 
     # Grooming, and more of it in a cage dirtier than 40.
@@ -306,8 +322,23 @@ def common_rows(f):
 def sleeping_rows(f):
     """Asleep in a house: it sleeps on, or now and then wakes to what a
     hamster in a house may do."""
-    r = Row(named("sleep", f), 1, 5000)
-    r.under_only(HOUSES)
+    r = Row(named("sleep", f), 1, 5000 - 70 * SATED)
+    r.under_only(HOUSES).add(HUNGER, 70)
+    return [r] + common_rows(f)
+
+
+# How keen a hamster running in the wheel or swaying on the swing is to go on,
+# for the fun of it whatever its need of exercise, against the hundred or so
+# of stopping: runs come in bouts of several, sways fewer.
+PLAY_ON = {"p-spin": (700, {2: 100, 8: 60, 5: 30, 7: -100, 4: -50}), "p-sway": (60, {1: 20, 6: 20})}
+
+
+def playing_rows(stem, f):
+    """In the wheel or on the swing: it plays on, or stops for what a
+    hamster there may do (the room takes it out by an open side)."""
+    base, bias = PLAY_ON[stem]
+    r = Row(named(stem, f), 1, base, bias)
+    r.under_only_facing(["play"], along(f))
     return [r] + common_rows(f)
 
 
@@ -335,7 +366,7 @@ PAIR_STEMS = ["nuzzle", "box", "sniffl", "sniffr", "bye"]
 def names_ending(f):
     """Every action after which a hamster faces f."""
     stems = ["stand", "walk", "turnl", "turnr", "groom", "rear", "sniff", "t-eat", "drink",
-             "wc", "p-spin", "p-sway", "u-off", "h-down", "w-out"]
+             "wc", "u-off", "h-down", "w-out"]
     stems += [stem for stem in PAIR_STEMS if stem != "bye"]
     names = [named(stem, f) for stem in stems] + [meet_name(f)]
     # Two hamsters facing 1 and 2 that meet: the second plays h-in5 (facing 2).
@@ -369,6 +400,10 @@ def common_table():
     for f in range(1, 5):
         lines.append(named("sleep", f))
         lines += [common_line(r) for r in sleeping_rows(f)]
+    for stem in PLAY_ON:
+        for f in range(1, 5):
+            lines.append(named(stem, f))
+            lines += [common_line(r) for r in playing_rows(stem, f)]
     for f in range(1, 5):
         lines.append(named("bye", f))
         lines += [common_line(r) for r in after_parting_rows(f)]

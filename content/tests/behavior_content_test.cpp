@@ -304,6 +304,8 @@ TEST(BehaviorWeights, EveryEntryHasAPositiveRowAndImpossibleActionsAreVetoed)
         {"in a house facing its door", "turnl-3", Plain(76, 39).Set(54), "walk-3", "t-eat-3"},
         {"on the wheel, facing its way", "walk-3", Plain(76, 37).Set(52), "p-spin-3", "t-eat-3"},
         {"on the wheel, facing across", "walk-3", Plain(76, 37).Set(53), "stand-3", "p-spin-3"},
+        {"on the wheel, facing the other way along it", "walk-3", Plain(76, 37).Set(54), "p-spin-3", "t-eat-3"},
+        {"running, facing across the wheel", "p-spin-3", Plain(76, 37).Set(53), "stand-3", "p-spin-3"},
         {"the wheel ahead, along it", "stand-3", Plain(26).Set(48), "walk-3", "t-eat-3"},
         {"the wheel ahead, the other way along it", "stand-3", Plain(26).Set(50), "walk-3", "t-eat-3"},
         {"the wheel's side ahead", "stand-3", Plain(26).Set(49), "stand-3", "walk-3"},
@@ -422,6 +424,56 @@ TEST(BehaviorWeights, GroomingAndTurningStaySmallTalk)
             SCOPED_TRACE(shut);
             EXPECT_GT(ShareOf("walk-3", Plain(shut).Set(61, 90), character, {"turnl", "turnr"}), 3 * turning);
         }
+    }
+}
+
+// A run in the wheel is followed by more, in bouts of several whichever way
+// along the wheel the hamster runs and however much exercise it has had:
+// with a single run per visit, kept by the need of exercise alone, which the
+// player's walks keep met, hamsters were seen running well under a hundredth
+// of the time.
+TEST(BehaviorWeights, RunningInTheWheelComesInBouts)
+{
+    ASSERT_TRUE(TablesLoaded());
+    for (int character = 1; character <= 10; ++character) {
+        for (const int facing : {52, 54}) {
+            for (const int motion : {60, 90}) {
+                SCOPED_TRACE(std::to_string(character) + " facing slot " + std::to_string(facing) + " motion " +
+                             std::to_string(motion));
+                const Situation running = Plain(76, 37).Set(facing).Set(57, motion);
+                EXPECT_GE(ShareOf("p-spin-3", running, character, {"p-spin"}), 0.75);
+            }
+        }
+    }
+}
+
+// A hungry hamster goes after food: it wakes sooner, falls asleep less
+// readily, roams more and walks onto a tray ahead, while a fed one keeps to
+// its rest; a full one does not go to the tray at all. Before, hunger
+// weighed only the step onto a tray ahead and the eating, so a hungry
+// hamster slept as long as a full one and seldom came upon food.
+TEST(BehaviorWeights, HungerSendsAHamsterAfterFoodAndKeepsItFromBed)
+{
+    ASSERT_TRUE(TablesLoaded());
+    const auto at = [](Situation s, int hunger) { return s.Set(56, hunger); };
+    const Situation asleep = Plain(76, 39).Set(52);
+    const Situation inHouse = Plain(76, 39).Set(52);
+    const Situation openFloor = Plain();
+    const Situation trayAhead = Plain(31).Set(48);
+    for (int character = 1; character <= 10; ++character) {
+        SCOPED_TRACE(character);
+        const auto wakes = [&](int hunger) { return 1.0 - ShareOf("sleep-3", at(asleep, hunger), character, {"sleep"}); };
+        EXPECT_GT(wakes(10), 2 * wakes(80));
+        EXPECT_LT(ShareOf("walk-3", at(inHouse, 10), character, {"sleep"}),
+                  ShareOf("walk-3", at(inHouse, 80), character, {"sleep"}) - 0.1);
+        const auto staysOnOpenFloor = [&](int hunger) {
+            return 1.0 - ShareOf("walk-3", at(openFloor, hunger), character, {"walk"});
+        };
+        EXPECT_LT(staysOnOpenFloor(10), 0.8 * staysOnOpenFloor(80));
+        EXPECT_GT(ShareOf("walk-3", at(trayAhead, 10), character, {"walk"}), 0.75);
+        // Full, the tray ahead is no more inviting than open floor.
+        EXPECT_LE(ShareOf("walk-3", at(trayAhead, 90), character, {"walk"}),
+                  ShareOf("walk-3", at(openFloor, 90), character, {"walk"}) + 0.01);
     }
 }
 
