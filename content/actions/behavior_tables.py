@@ -59,8 +59,8 @@ What the scores are designed to do (parameters run 0..100):
   settles inside the range: eating +5 hunger (below hunger 80), play +1
   motion (below motion 65), a restful sleep -3 stress (above stress 25),
   nuzzling -1 stress, a tussle +1 motion; falling asleep, sleeping on,
-  climbing, grooming and the rest change nothing. Hunger falls with the
-  days only: a climb that cost a unit, some seven hundred climbs a day in a
+  climbing, grooming, drinking and the rest change nothing. Hunger falls
+  with the days only, health is the day's reckoning: a climb that cost a unit, some seven hundred climbs a day in a
   cage left running, kept its pair hungry nine tenths of the time beside an
   emptied tray.
 - Pair tables: one per initiator character, flavouring how often a meeting
@@ -271,8 +271,10 @@ def common_rows(f):
     r.under_only(["tray"], 220).add(HUNGER, -3).add(EMPTY_TRAY_UNDER, -VETO)
     rows.append(r)
 
-    # Drinking at the spout.
-    r = Row(named("drink", f), 1, 60).delta(HEALTH, 1)
+    # Drinking at the spout. The bottle's good shows in the day's health;
+    # a unit a drink took a hamster in a filthy cage to full health by the
+    # evening.
+    r = Row(named("drink", f), 1, 60)
     r.under_only_facing(["bottle"], f)
     rows.append(r)
 

@@ -385,6 +385,12 @@ TEST(BehaviorWeights, CareDrivesEatingPlayAndRest)
         EXPECT_GE(hunger, 0);
         EXPECT_TRUE(hunger == 0 || StartsWith(row.name, "t-eat"));
     }
+    // Health is the day's reckoning of the cage and the care: no action
+    // moves it, or a cage left running would read healthy by its drinks.
+    for (const BehaviorRow& row : g_CommonActions.rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(row.words[static_cast<size_t>(kWordFirstDelta + 4)], 0);
+    }
 }
 
 // The share of a decision's draw that goes to the rows whose action begins
