@@ -8,9 +8,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 
+#include "bench/bench_game_folder.h"
 #include "game/rules/layout_rules.h"
 #include "pet/object_catalogue.h"
 #include "pet/room.h"
@@ -20,13 +20,8 @@
 
 namespace {
 
-std::filesystem::path GameFolder() {
-  if (const char* folder = std::getenv("COZUMO_GAME_DIR")) return folder;
-  return platform::GamePath::ProgramFolder().parent_path() / "Cozumo";
-}
-
 void BM_LayoutClick(benchmark::State& state) {
-  platform::GamePath::SetProgramFolder(GameFolder());
+  platform::GamePath::SetProgramFolder(BenchGameFolder());
   platform::RecordingMessages messages;
   platform::SetProgramMessages(&messages);
   if (FillObjectCatalogue() <= 0) {

@@ -8,9 +8,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 
+#include "bench/bench_game_folder.h"
 #include "pet/room.h"
 #include "pet/room_globals.h"
 #include "pet/room_sample.h"
@@ -21,13 +21,8 @@
 
 namespace {
 
-std::filesystem::path GameFolder() {
-  if (const char* folder = std::getenv("COZUMO_GAME_DIR")) return folder;
-  return platform::GamePath::ProgramFolder().parent_path() / "Cozumo";
-}
-
 void BM_RoomStep(benchmark::State& state) {
-  platform::GamePath::SetProgramFolder(GameFolder());
+  platform::GamePath::SetProgramFolder(BenchGameFolder());
   platform::RecordingMessages messages;
   platform::SetProgramMessages(&messages);
   platform::SeedRand(1);

@@ -13,13 +13,13 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <new>
 #include <string>
 #include <vector>
 
+#include "bench/bench_game_folder.h"
 #include "pet/room.h"
 #include "pet/room_globals.h"
 #include "pet/room_sample.h"
@@ -76,13 +76,6 @@ long BytesRead() {
     return -1;
 }
 
-std::filesystem::path GameFolder() {
-    if (const char* folder = std::getenv("COZUMO_GAME_DIR")) {
-        return folder;
-    }
-    return platform::GamePath::ProgramFolder().parent_path() / "Cozumo";
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -95,7 +88,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    platform::GamePath::SetProgramFolder(GameFolder());
+    platform::GamePath::SetProgramFolder(BenchGameFolder());
     PrintedMessages messages("tick_allocations");
     platform::SetProgramMessages(&messages);
     platform::SeedRand(static_cast<unsigned>(seed));
